@@ -1,0 +1,23 @@
+#pragma once
+// Readers that turn a course file (archive member or loose file) into text, a
+// list of lines, a picture or an INI file. Windows-1251 text, any line ends.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace zv {
+
+// Raised when a picture cannot be decoded; it reaches the caller.
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Lines each followed by CR LF; empty for an empty or missing file.
+QString ReadMemberText(const QString& name);
+QStringList ReadMemberList(const QString& name);
+// ".bmp" (any case) as a Windows bitmap, anything else as JPEG; throws PictureError.
+QImage ReadMemberBitmap(const QString& name);
+
+}  // namespace zv

@@ -1,0 +1,49 @@
+#pragma once
+// How text in description files, options and action strings is read: alignments,
+// booleans, colours, field lists, action arguments. Free functions, no state.
+#include <QColor>
+#include <QStringList>
+#include <Qt>
+#include <stdexcept>
+
+class QProgressBar;
+
+namespace zv {
+
+// The "conversion error" of a number or colour that cannot be read; it ends the
+// building of a window where it is caught.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const QString& message)
+        : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+enum class TextAlign { Left, Right, Center };
+enum class ControlAlign { None, Top, Bottom, Left, Right, Client, Custom };
+
+// A colour as the course writes it: $00BBGGRR, lowest byte red.
+using TColor = quint32;
+inline QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+TextAlign TextAlignmentFromName(const QString& text);
+ControlAlign ControlAlignFromName(const QString& text);
+bool ParseBool(const QString& text, bool defaultValue);
+QString BoolToFlag(bool value);
+TColor ParseColor(const QString& text);  // throws ConversionError
+QString NthField(const QString& text, int n);
+QString SplitFirst(QString& text, const QString& separator);
+QString SplitLast(const QString& text, const QString& separator);
+QString TextBefore(const QString& text, const QString& separator);
+QString TakeChars(QString& text, int n);
+QString ActionArgument(const QStringList& arguments, int index);
+QString AskOpenFileName(const QString& filter);
+QString InsertIntoAction(const QString& actionTemplate, const QString& value, bool append);
+// `progress` may be null; it is advanced after each visited entry.
+int FindInList(const QStringList& list, const QString& text, int start, QProgressBar* progress,
+               bool prefix);
+QString ShortenAtWord(const QString& text, int n);
+QString CollapseSpaces(const QString& text);
+bool IsEven(qint64 n);
+
+}  // namespace zv
