@@ -1,0 +1,23 @@
+#pragma once
+// JPEG pictures through libjpeg-turbo: decoding course pictures and encoding the
+// pictures a user saves. Damaged input never ends the program; it yields an error.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace zv::jpeg {
+
+// Pictures larger than this (in decoded bytes) are refused before any allocation,
+// so a forged header cannot exhaust memory.
+inline constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
+
+// A QImage in Format_RGB32; nullopt with a reason in *error when the bytes are not
+// a JPEG picture this decoder can read. A picture cut short decodes with its
+// missing part grey, as libjpeg does.
+std::optional<QImage> decode(QByteArrayView bytes, QString* error = nullptr);
+
+// Quality 1..100 (clamped). Transparent parts are laid over white.
+std::optional<QByteArray> encode(const QImage& image, int quality, QString* error = nullptr);
+
+}  // namespace zv::jpeg
