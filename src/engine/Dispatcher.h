@@ -1,0 +1,72 @@
+#pragma once
+// The engine's dispatcher: runs the commands of an action string that name the
+// engine's own operations and hands the first unknown one, with everything after
+// it, to the host callback. Re-entrant: a command may dispatch again (click_but,
+// a form_show dialog) while this dispatch waits.
+#include "engine/Action.h"
+
+#include <QString>
+#include <functional>
+
+class QObject;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace zv {
+
+// What the dispatcher needs of the engine that owns it; TSkStract implements it.
+class DispatchEngine {
+public:
+    virtual ~DispatchEngine() = default;
+    // The engine's lookups; a missing name is reported while ShowErrors is on.
+    virtual QObject* GetControl(const QString& name) = 0;
+    // GetComponent over the typed list of one description type ("button", "html" ...).
+    virtual QObject* GetComponent(const QString& name, const QString& type) = 0;
+    virtual void ReportError(const QString& message) = 0;
+    // The description type an object was created as ("button", "check_box" ...);
+    // "menu_item" for the items of pop-up menus; empty for anything else.
+    virtual QString TypeOf(const QObject* object) const = 0;
+    virtual ActionCallback HostCallback() const = 0;
+    virtual QString HelpTopic() const = 0;
+    virtual void SetHelpTopic(const QString& topic) = 0;
+    // The window the engine builds on.
+    virtual QWidget* Window() const = 0;
+};
+
+// The steps that leave the program or reach the desktop. Tests and headless runs
+// replace them; each has a working default except showDialog.
+struct DispatchHooks {
+    // form_close without a result: the program ends with this exit code.
+    std::function<void(int exitCode)> exitProgram;
+    // help: show a help file (Windows path) at a topic.
+    std::function<void(const QString& file, const QString& topic)> showHelp;
+    // run: open a file (Windows path) with parameters in its folder; never through a shell.
+    std::function<void(const QString& file, const QString& parameters)> runFile;
+    // form_show: a dialog window owned by `owner`, built by a new engine from the
+    // description file, shown modally and destroyed with its engine when it closes.
+    // The controls layer installs it, as only it knows the window class.
+    std::function<void(QWidget* owner, const QString& descriptionFile)> showDialog;
+};
+DispatchHooks& dispatchHooks();
+
+class Dispatcher {
+public:
+    explicit Dispatcher(DispatchEngine& engine) : engine_(engine) {}
+
+    void ExecAction(const RHelpAction& record);
+    // ExecAction of a record without anchor.
+    void RunAction(const QString& text);
+    // The click, double-click and change handler of controls.
+    void ControlClick(QObject* control);
+    // Key up of edit boxes, key down of extended trees; `key` is a Qt::Key.
+    void ControlKey(QObject* control, int key);
+    // The selection change of extended trees.
+    void TreeExSelected(QObject* tree, QTreeWidgetItem* item);
+
+    DispatchEngine& engine() const { return engine_; }
+
+private:
+    DispatchEngine& engine_;
+};
+
+}  // namespace zv
