@@ -1,7 +1,7 @@
 #pragma once
 // A read-only INI file held in memory, filled through the archive. Section names
 // and keys match in any case; the first of two equal keys is read.
-#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -10,12 +10,15 @@ namespace zv {
 
 class TPakIniFile {
 public:
+    // Reads the course file of that name (archive member or loose file); a missing
+    // file has been reported by the archive and gives an INI file without sections.
     explicit TPakIniFile(const QString& name);
     static TPakIniFile fromText(const QString& text);
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
-    // The keys of a section in file order (lines without '=' have no key).
+    // The keys of a section in file order, each once (lines without '=' have no key).
     QStringList ReadSection(const QString& section) const;
+    // Every section name once, in the order of first appearance.
     QStringList ReadSections() const;
     bool SectionExists(const QString& section) const;
 
@@ -28,10 +31,13 @@ private:
     struct Section {
         QString name;
         std::vector<Entry> entries;
+        QHash<QString, qsizetype> firstByKey;  // lower-cased key -> entry
     };
     void parse(const QString& text);
+    Section& sectionNamed(const QString& name);
     const Section* find(const QString& section) const;
     std::vector<Section> sections_;
+    QHash<QString, qsizetype> sectionByName_;  // lower-cased name -> section
 };
 
 }  // namespace zv

@@ -11,8 +11,14 @@ namespace zv {
 // Raised when a picture cannot be decoded; it reaches the caller.
 class PictureError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PictureError(const QString& message)
+        : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
 };
+
+// The lines of a text whose lines end in CR LF, LF or CR; a final line break adds
+// no empty line, and an empty text has no lines.
+QStringList SplitLines(QStringView text);
 
 // Lines each followed by CR LF; empty for an empty or missing file.
 QString ReadMemberText(const QString& name);
