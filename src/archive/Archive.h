@@ -18,6 +18,9 @@ inline constexpr unsigned char kScrambleKey = 0x5A;
 
 inline const QString kMsgBadSignature = QStringLiteral("Неверная сигнатура архива");
 inline const QString kMsgFileNotFound = QStringLiteral("Не найден файл ");
+// A member whose bytes would lie past the end of the archive is refused whole.
+inline const QString kMsgDamagedMember = QStringLiteral("Повреждён файл в архиве ");
+inline const QString kMsgCannotReadFile = QStringLiteral("Не удаётся прочитать файл ");
 
 // An in-memory stream filled with the bytes of a course file at construction,
 // positioned at 0, opened for reading; empty when the name was found nowhere.
@@ -31,7 +34,9 @@ void CloseArchive();
 // Index of the entry whose stored name equals the lower-cased request, the later of
 // equal names winning; -1 when none.
 int FindMember(const QString& name);
-// Fills destination with the member's bytes, unscrambled; nothing for a negative index.
+// Fills destination with the member's bytes, unscrambled; nothing for an index
+// outside the directory. A member reaching past the end of the file gives an
+// empty destination and a message.
 void ExtractMember(QByteArray& destination, int index);
 // The lookup with the loose-file fallback and the "not found" message.
 void LoadMember(QByteArray& destination, const QString& name);

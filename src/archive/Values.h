@@ -4,9 +4,8 @@
 #include <QColor>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 #include <stdexcept>
-
-class QProgressBar;
 
 namespace zv {
 
@@ -39,9 +38,10 @@ QString TakeChars(QString& text, int n);
 QString ActionArgument(const QStringList& arguments, int index);
 QString AskOpenFileName(const QString& filter);
 QString InsertIntoAction(const QString& actionTemplate, const QString& value, bool append);
-// `progress` may be null; it is advanced after each visited entry.
-int FindInList(const QStringList& list, const QString& text, int start, QProgressBar* progress,
-               bool prefix);
+// `progress` (may be empty) is told the index after each visited entry, so a
+// caller can move its progress bar; the archive layer links no widgets.
+int FindInList(const QStringList& list, const QString& text, int start,
+               const std::function<void(int)>& progress, bool prefix);
 QString ShortenAtWord(const QString& text, int n);
 QString CollapseSpaces(const QString& text);
 bool IsEven(qint64 n);

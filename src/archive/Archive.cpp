@@ -1,0 +1,110 @@
+#include "archive/Archive.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/Paths.h"
+#include "platform/core/Codec.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Services.h"
+
+namespace zv {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The one archive of the process; Closed while `file` is empty.
+struct OpenArchiveState {
+    std::unique_ptr<ArchiveFile> file;
+    QString name;
+    QString baseFolder;
+};
+
+OpenArchiveState& state() {
+    static OpenArchiveState instance;
+    return instance;
+}
+
+void readLooseFile(QByteArray& destination, const QString& path, const QString& requested) {
+    if (auto bytes = fs::readFile(path)) {
+        destination = std::move(*bytes);
+        return;
+    }
+    destination.clear();
+    services().message(kMsgCannotReadFile + kLineBreak + requested);
+}
+
+}  // namespace
+
+TPack::TPack(const QString& name) {
+    QByteArray bytes;
+    LoadMember(bytes, name);
+    setData(bytes);
+    open(QIODevice::ReadOnly);
+}
+
+bool OpenArchive(const QString& path) {
+    OpenArchiveState& s = state();
+    s.baseFolder = ProgramFolder();
+    if (!fs::fileExists(path)) return false;
+    // Also when `path` is the open archive: its directory is then read afresh.
+    CloseArchive();
+    s.name = path;
+    const qsizetype folderEnd = path.lastIndexOf(u'\\');
+    if (folderEnd >= 0) s.baseFolder = path.left(folderEnd + 1);
+    ArchiveError error = ArchiveError::None;
+    s.file = ArchiveFile::open(fs::toHost(path), error);
+    if (s.file) return true;
+    if (error == ArchiveError::BadSignature) services().message(kMsgBadSignature);
+    CloseArchive();
+    return false;
+}
+
+void CloseArchive() {
+    OpenArchiveState& s = state();
+    s.file.reset();
+    s.name.clear();
+}
+
+int FindMember(const QString& name) {
+    const OpenArchiveState& s = state();
+    if (!s.file) return -1;
+    const std::optional<QByteArray> key = memberKey(name);
+    return key ? s.file->directory().find(*key) : -1;
+}
+
+void ExtractMember(QByteArray& destination, int index) {
+    ArchiveFile* file = state().file.get();
+    if (index < 0 || !file || index >= file->directory().count()) return;
+    if (file->readMember(index, destination)) return;
+    destination.clear();
+    services().message(kMsgDamagedMember + kLineBreak + codec::decode(file->directory().entry(index).name));
+}
+
+void LoadMember(QByteArray& destination, const QString& name) {
+    if (name.isEmpty()) return;
+    const QString& base = state().baseFolder;
+    const QString relative = codec::lower(StripBaseFolder(name, base));
+    const int index = FindMember(relative);
+    if (index >= 0) return ExtractMember(destination, index);
+    if (fs::fileExists(name)) return readLooseFile(destination, name, name);
+    const QString diskPath = ResolveRelativePath(relative, base);
+    if (fs::fileExists(diskPath)) return readLooseFile(destination, diskPath, name);
+    destination.clear();
+    services().message(kMsgFileNotFound + kLineBreak + name);
+}
+
+std::unique_ptr<TPack> OpenMember(const QString& name) { return std::make_unique<TPack>(name); }
+
+QString StripBaseFolder(const QString& path, const QString& base) {
+    if (path.isEmpty() || base.isEmpty() || path.size() < 2 || path[1] != u':' || path.size() < base.size())
+        return path;
+    return path.mid(base.size());
+}
+
+QString ArchiveName() { return state().name; }
+QString ArchiveBaseFolder() { return state().baseFolder; }
+int ArchiveMemberCount() {
+    const OpenArchiveState& s = state();
+    return s.file ? s.file->directory().count() : 0;
+}
+
+}  // namespace zv

@@ -1,0 +1,88 @@
+#pragma once
+// One archive file held open: its directory read once, a name index built at
+// open, members read whole on request. It shows no message boxes, so the program
+// and the command-line packer each report failures their own way.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zv {
+
+enum class ArchiveError { None, CannotOpen, ShortHeader, BadSignature, DirectoryOutOfRange, DirectoryTooLarge, CutEntry };
+QString describe(ArchiveError error);
+
+inline constexpr int kArchiveHeaderSize = 15;
+inline constexpr char kArchiveSignature[] = "BMA";
+// No course comes near it; it keeps a damaged directory offset from asking for gigabytes.
+inline constexpr qint64 kMaxDirectoryBytes = 64 << 20;
+
+struct ArchiveEntry {
+    QByteArrayView name;  // as stored (Windows-1251); lives as long as the directory
+    quint32 offset = 0;
+    quint32 size = 0;
+    quint8 flag = 0;
+    bool scrambled() const { return flag == 1; }
+};
+
+// The bytes a requested name is compared with: lower-cased, Windows-1251. None
+// when the request holds a character Windows-1251 cannot write, as no stored
+// name can equal it.
+std::optional<QByteArray> memberKey(const QString& request);
+
+// The directory entries in file order and an index of their names.
+class ArchiveDirectory {
+public:
+    ArchiveDirectory() = default;
+    // The bytes from the directory offset to the end of the file; none when an entry is cut short.
+    static std::optional<ArchiveDirectory> parse(QByteArray bytes);
+
+    int count() const { return int(items_.size()); }
+    ArchiveEntry entry(int index) const;
+    // Index of the entry stored exactly as `key`; the later of equal names; -1 when none.
+    int find(QByteArrayView key) const;
+
+private:
+    struct Item {
+        quint32 nameAt;
+        quint32 offset;
+        quint32 size;
+        quint8 nameLength;
+        quint8 flag;
+    };
+    struct Slot {
+        qint32 index;  // -1 for an empty slot
+        quint32 hash;
+    };
+    QByteArrayView nameOf(const Item& item) const;
+    void buildIndex();
+
+    QByteArray bytes_;
+    std::vector<Item> items_;
+    std::vector<Slot> slots_;
+};
+
+class ArchiveFile {
+public:
+    static std::unique_ptr<ArchiveFile> open(const QString& hostPath, ArchiveError& error);
+    // `device` must be open for reading and seekable.
+    static std::unique_ptr<ArchiveFile> open(std::unique_ptr<QIODevice> device, ArchiveError& error);
+
+    const ArchiveDirectory& directory() const { return directory_; }
+    // The member's bytes, unscrambled, into `destination`; false (and nothing read)
+    // when the member reaches past the end of the file.
+    bool readMember(int index, QByteArray& destination);
+
+private:
+    ArchiveFile(std::unique_ptr<QIODevice> device, ArchiveDirectory directory);
+
+    std::unique_ptr<QIODevice> device_;
+    ArchiveDirectory directory_;
+};
+
+// XOR with kScrambleKey, in place; scrambling and unscrambling are the same.
+void scrambleBytes(QByteArray& bytes);
+
+}  // namespace zv
