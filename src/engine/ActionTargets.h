@@ -61,8 +61,12 @@ public:
 class WindowCommands {
 public:
     virtual ~WindowCommands() = default;
+    // form_close with a result; the dispatcher then closes the window.
     virtual void SetModalResult(int result) = 0;
-    // Through the theme frame, so its maximize event (state buttons) runs first.
+    // form_mini, through the theme frame.
+    virtual void Minimize() = 0;
+    // form_maxi: through the theme frame, so its maximize event (the state
+    // buttons) runs first; the frame is repainted after.
     virtual void ToggleMaximized() = 0;
 };
 

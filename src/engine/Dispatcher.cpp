@@ -1,0 +1,400 @@
+#include "engine/Dispatcher.h"
+
+#include "archive/Paths.h"
+#include "archive/Values.h"
+#include "engine/ActionTargets.h"
+#include "engine/Command.h"
+#include "engine/ValueForms.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Services.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QUrl>
+#include <QWidget>
+
+namespace zv {
+namespace {
+
+const QString kNotFound = QStringLiteral("Не найден файл ");
+const QString kCannotRun = QStringLiteral("Не удалось запустить ");
+const QString kCheckBoxEnableError = QStringLiteral("Проверте параметр enable_control для чекьокса ");
+
+// ---- one command in progress ---------------------------------------------------
+
+struct CommandCall {
+    Dispatcher& dispatcher;
+    DispatchEngine& engine;
+    const RCommand& command;
+    QString a0;
+    QString a1;
+    QObject* target = nullptr;  // the object the row's finder found from A0
+    bool stop = false;          // the program is ending: nothing after this runs
+};
+
+using Handler = void (*)(CommandCall&);
+
+// How a row finds its object from A0: not at all, any object (GetControl), or
+// the typed list of one description type.
+struct CommandRow {
+    const char* name;
+    const char* targetType;  // nullptr: no object; "": GetControl; else GetComponent
+    Handler run;
+};
+
+template <class Interface>
+Interface* as(QObject* object) {
+    return dynamic_cast<Interface*>(object);
+}
+
+QWidget* widget(QObject* object) { return qobject_cast<QWidget*>(object); }
+
+// ---- handlers ------------------------------------------------------------------
+
+void doNothing(CommandCall&) {}
+
+void clickTarget(CommandCall& c) { c.dispatcher.ControlClick(c.target); }
+
+void setDown(CommandCall& c) {
+    if (auto* button = as<DownState>(c.target)) button->SetDown(ParseBool(c.a1, true));
+}
+
+void toggleDown(CommandCall& c) {
+    if (auto* button = as<DownState>(c.target)) button->ToggleDown();
+}
+
+void toggleVisible(CommandCall& c) {
+    if (auto* control = as<VisibilityToggle>(c.target)) control->ToggleVisible();
+}
+
+void setVisible(CommandCall& c) {
+    if (QWidget* w = widget(c.target)) w->setVisible(ParseBool(c.a1, true));
+}
+
+void setEnabled(CommandCall& c) {
+    if (QWidget* w = widget(c.target)) w->setEnabled(ParseBool(c.a1, true));
+}
+
+// Image controls stop and resume scaling around form_close and form_maxi once
+// they exist; the window steps below do not depend on it.
+void formClose(CommandCall& c) {
+    QWidget* window = c.engine.Window();
+    if (c.a0.isEmpty()) {
+        if (window) window->close();
+        dispatchHooks().exitProgram(0);
+        c.stop = true;
+        return;
+    }
+    const int result = ReadInteger(c.a0);
+    if (auto* commands = as<WindowCommands>(window)) commands->SetModalResult(result);
+    if (window) window->close();
+}
+
+void formMinimize(CommandCall& c) {
+    if (auto* window = as<WindowCommands>(c.engine.Window())) window->Minimize();
+}
+
+void formMaximize(CommandCall& c) {
+    if (auto* window = as<WindowCommands>(c.engine.Window())) window->ToggleMaximized();
+}
+
+void formShow(CommandCall& c) {
+    if (c.a0.isEmpty() || !dispatchHooks().showDialog) return;
+    dispatchHooks().showDialog(c.engine.Window(), c.a0);
+}
+
+void runFile(CommandCall& c) {
+    const QString file = AbsolutePath(c.a0);
+    if (!file.isEmpty()) dispatchHooks().runFile(file, c.a1);
+}
+
+void setHelpTopic(CommandCall& c) { c.engine.SetHelpTopic(c.a0); }
+
+void showHelp(CommandCall& c) {
+    const QString file = AbsolutePath(c.a0);
+    if (file.isEmpty()) return;
+    dispatchHooks().showHelp(file, c.a1.isEmpty() ? c.engine.HelpTopic() : c.a1);
+}
+
+void showTest(CommandCall& c) { services().message(c.a0 + u'*' + c.a1); }
+
+template <void (HtmlCommands::*operation)()>
+void html(CommandCall& c) {
+    if (auto* view = as<HtmlCommands>(c.target)) (view->*operation)();
+}
+
+void htmlLoad(CommandCall& c) {
+    if (auto* view = as<HtmlCommands>(c.target)) {
+        view->SyncLinkedTree(c.a1);
+        view->LoadFile(c.a1);
+    }
+}
+
+void htmlGoTop(CommandCall& c) {
+    if (auto* view = as<HtmlCommands>(c.target)) view->SetPosition(0);
+}
+
+void htmlGoHistory(CommandCall& c) {
+    if (auto* view = as<HtmlCommands>(c.target)) view->SetHistoryIndex(ReadInteger(c.a1));
+}
+
+// Rows whose control classes arrive later (menus and favourites, media, Flash,
+// grids, combo boxes, trees, pictures, printing) look up their object and stop
+// there: they name real commands, so they must not reach the host.
+constexpr Handler kAwaitsControl = doNothing;
+
+const CommandRow kCommands[] = {
+    {"nil", nullptr, doNothing},
+    {"test", nullptr, showTest},
+    {"visible", "", setVisible},
+    {"enabled", "", setEnabled},
+    {"click_but", "button", clickTarget},
+    {"click_spbut", "sp_button", clickTarget},
+    {"spbutton_down", "sp_button", setDown},
+    {"sbutton_down", "sp_button", toggleDown},
+    {"split_show_or_hide", "split", toggleVisible},
+    {"panel_show_or_hide", "panel", toggleVisible},
+    {"parpanel_show_or_hide", "parent_panel", toggleVisible},
+    {"spbutton_show_or_hide", "sp_button", toggleVisible},
+    {"button_show_or_hide", "button", toggleVisible},
+    {"tree_show_or_hide", "tree", toggleVisible},
+    {"treeex_show_or_hide", "tree_ex", toggleVisible},
+    {"form_close", nullptr, formClose},
+    {"form_mini", nullptr, formMinimize},
+    {"form_maxi", nullptr, formMaximize},
+    {"form_show", nullptr, formShow},
+    {"run", nullptr, runFile},
+    {"help_id", nullptr, setHelpTopic},
+    {"help", nullptr, showHelp},
+    {"html_back", "html", html<&HtmlCommands::HistoryBack>},
+    {"html_forward", "html", html<&HtmlCommands::HistoryForward>},
+    {"html_copy", "html", html<&HtmlCommands::CopySelection>},
+    {"html_sel_all", "html", html<&HtmlCommands::SelectAllText>},
+    {"html_load", "html", htmlLoad},
+    {"html_go_top", "html", htmlGoTop},
+    {"html_go_history", "html", htmlGoHistory},
+    {"html_print", "html", kAwaitsControl},
+    {"html_preview", "html", kAwaitsControl},
+    {"menu_del_favore", nullptr, kAwaitsControl},
+    {"menu_show", "pop_menu", kAwaitsControl},
+    {"media_load", "media", kAwaitsControl},
+    {"media_pause", "media", kAwaitsControl},
+    {"media_stop", "media", kAwaitsControl},
+    {"media_play", "media", kAwaitsControl},
+    {"flash_load", "flash", kAwaitsControl},
+    {"flash_pause", "flash", kAwaitsControl},
+    {"flash_play", "flash", kAwaitsControl},
+    {"flash_stop", "flash", kAwaitsControl},
+    {"grid_print", "grid", kAwaitsControl},
+    {"combo_load", "combo_box", kAwaitsControl},
+    {"tree_go_history", "tree", kAwaitsControl},
+    {"tree_back", "tree", kAwaitsControl},
+    {"tree_forward", "tree", kAwaitsControl},
+    {"tree_del_favorite", "tree", kAwaitsControl},
+    {"tree_add_favorite", "tree", kAwaitsControl},
+    {"tree_go", "tree", kAwaitsControl},
+    {"tree_next", "tree", kAwaitsControl},
+    {"tree_prev", "tree", kAwaitsControl},
+    {"tree_expand", "tree", kAwaitsControl},
+    {"tree_collapse", "tree", kAwaitsControl},
+    {"treeex_add_favorite", "tree_ex", kAwaitsControl},
+    {"treeex_go", "tree_ex", kAwaitsControl},
+    {"treeex_check_all", "tree_ex", kAwaitsControl},
+    {"treeex_un_check_all", "tree_ex", kAwaitsControl},
+    {"treeex_next", "tree_ex", kAwaitsControl},
+    {"treeex_prev", "tree_ex", kAwaitsControl},
+    {"img_load", "image", kAwaitsControl},
+    {"img_save_as", "image", kAwaitsControl},
+    {"img_wallpaper", "image", kAwaitsControl},
+    {"img_print", "image", kAwaitsControl},
+    {"img_visible", "image", kAwaitsControl},
+};
+
+const CommandRow* findCommand(const QString& name) {
+    static const QHash<QString, const CommandRow*> index = [] {
+        QHash<QString, const CommandRow*> byName;
+        for (const CommandRow& row : kCommands) byName.insert(QString::fromLatin1(row.name), &row);
+        return byName;
+    }();
+    return index.value(name, nullptr);
+}
+
+// The row's object; nullptr when it names one that the engine does not have.
+QObject* findTarget(const CommandRow& row, DispatchEngine& engine, const QString& name) {
+    const QString type = QString::fromLatin1(row.targetType);
+    return type.isEmpty() ? engine.GetControl(name) : engine.GetComponent(name, type);
+}
+
+// ---- what a click raises, by description type -----------------------------------
+
+QString actionOf(QObject* control) {
+    const auto* holder = as<ActionHolder>(control);
+    return holder ? holder->Action() : QString();
+}
+
+using ClickBuilder = RHelpAction (*)(Dispatcher&, QObject*);
+
+RHelpAction plainAction(Dispatcher&, QObject* control) { return {actionOf(control)}; }
+
+// Anchored at the button so a menu it opens drops just below it.
+RHelpAction anchoredAction(Dispatcher&, QObject* control) {
+    RHelpAction record{actionOf(control)};
+    if (const QWidget* button = widget(control)) {
+        const QPoint origin = button->mapToGlobal(QPoint(0, 0));
+        record.anchorHeight = button->height();
+        record.anchorLeft = origin.x();
+        record.anchorTop = origin.y();
+    }
+    return record;
+}
+
+// The controls named by enable_control follow the box, even when one is missing.
+RHelpAction checkBoxAction(Dispatcher& dispatcher, QObject* control) {
+    const auto* box = as<CheckState>(control);
+    if (!box) return {};
+    DispatchEngine& engine = dispatcher.engine();
+    for (const QString& name : box->ControlledNames()) {
+        QObject* controlled = engine.GetControl(name);
+        if (QWidget* w = widget(controlled)) {
+            w->setEnabled(box->Checked());
+        } else if (!controlled) {
+            engine.ReportError(kCheckBoxEnableError + control->objectName());
+        }
+    }
+    return {InsertIntoAction(actionOf(control), box->Checked() ? QStringLiteral("1") : QStringLiteral("0"), true)};
+}
+
+// Combo boxes, list boxes and trees put their chosen value into their action;
+// their rows are wired as those classes arrive.
+RHelpAction awaitsControl(Dispatcher&, QObject*) { return {}; }
+
+const QHash<QString, ClickBuilder>& clickBuilders() {
+    static const QHash<QString, ClickBuilder> table = {
+        {QStringLiteral("button"), anchoredAction},
+        {QStringLiteral("sp_button"), anchoredAction},
+        {QStringLiteral("panel"), plainAction},
+        {QStringLiteral("image"), plainAction},
+        {QStringLiteral("menu_item"), plainAction},
+        {QStringLiteral("check_box"), checkBoxAction},
+        {QStringLiteral("combo_box"), awaitsControl},
+        {QStringLiteral("list_box"), awaitsControl},
+        {QStringLiteral("tree"), awaitsControl},
+        {QStringLiteral("tree_ex"), awaitsControl},
+    };
+    return table;
+}
+
+// ---- what a key raises, by description type -------------------------------------
+
+using KeyHandler = QString (*)(QObject*, int key);
+
+QString editBoxKey(QObject* control, int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter ? actionOf(control) : QString();
+}
+
+// Space toggles the focused item's check box; wired when the extended tree arrives.
+QString treeExKey(QObject*, int) { return {}; }
+
+const QHash<QString, KeyHandler>& keyHandlers() {
+    static const QHash<QString, KeyHandler> table = {
+        {QStringLiteral("edit_box"), editBoxKey},
+        {QStringLiteral("tree_ex"), treeExKey},
+    };
+    return table;
+}
+
+// ---- default hooks ----------------------------------------------------------------
+
+void endProgram(int exitCode) {
+    QCoreApplication::exit(exitCode);
+    // A start action runs before the event loop does; end the loop as soon as it starts.
+    QTimer::singleShot(0, QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); });
+}
+
+bool openWithDesktop(const QString& hostPath) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(hostPath));
+}
+
+void openHelp(const QString& file, const QString&) {
+    // The desktop's opener has no notion of a help topic; it shows the file.
+    const QString host = fs::toHost(file);
+    if (!QFileInfo(host).isFile()) return services().message(kNotFound + file);
+    openWithDesktop(host);
+}
+
+// Programs start directly with their arguments split as a command line is, but no
+// shell ever reads them; documents go to the desktop's opener.
+void startFile(const QString& file, const QString& parameters) {
+    const QFileInfo info(fs::toHost(file));
+    if (!info.isFile()) return services().message(kNotFound + file);
+    const bool started = info.isExecutable()
+                             ? QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(parameters),
+                                                       info.absolutePath())
+                             : openWithDesktop(info.absoluteFilePath());
+    if (!started) services().message(kCannotRun + file);
+}
+
+}  // namespace
+
+DispatchHooks& dispatchHooks() {
+    static DispatchHooks hooks{endProgram, openHelp, startFile, {}};
+    return hooks;
+}
+
+void Dispatcher::ExecAction(const RHelpAction& record) {
+    const RHelpAction anchor = record;  // the caller's record may change while we run
+    const TSkCommand commands(anchor.action);
+    try {
+        for (int i = 0; i < commands.Count(); ++i) {
+            const RCommand& command = commands.At(i);
+            CommandCall call{*this, engine_, command, ActionArgument(command.arguments, 0),
+                             ActionArgument(command.arguments, 1)};
+            const CommandRow* row = findCommand(command.name);
+            if (!row) {
+                const ActionCallback host = engine_.HostCallback();
+                if (!host) continue;
+                QString text = commands.GetCommandText(i);
+                if (!command.rest.isEmpty()) text += QStringLiteral("//") + command.rest;
+                host({text, anchor.anchorHeight, anchor.anchorLeft, anchor.anchorTop});
+                return;
+            }
+            if (row->targetType) {
+                call.target = findTarget(*row, engine_, call.a0);
+                if (!call.target) continue;
+            }
+            row->run(call);
+            if (call.stop) return;
+        }
+    } catch (const ConversionError& error) {
+        // Nothing may unwind through Qt's event handlers: an error ends this
+        // dispatch and is shown, as the platform's handler would.
+        services().message(error.text);
+    } catch (const std::exception& error) {
+        services().message(QString::fromStdString(error.what()));
+    }
+}
+
+void Dispatcher::RunAction(const QString& text) { ExecAction(RHelpAction{text}); }
+
+void Dispatcher::ControlClick(QObject* control) {
+    if (!control) return;
+    const ClickBuilder build = clickBuilders().value(engine_.TypeOf(control), nullptr);
+    if (build) ExecAction(build(*this, control));
+}
+
+void Dispatcher::ControlKey(QObject* control, int key) {
+    if (!control) return;
+    const KeyHandler handle = keyHandlers().value(engine_.TypeOf(control), nullptr);
+    if (handle) RunAction(handle(control, key));
+}
+
+void Dispatcher::TreeExSelected(QObject* tree, QTreeWidgetItem* item) {
+    if (item && item->isSelected()) ControlClick(tree);
+}
+
+}  // namespace zv

@@ -1,0 +1,488 @@
+#include "engine/Dispatcher.h"
+
+#include "archive/Paths.h"
+#include "engine/ActionTargets.h"
+#include "platform/core/FileSystem.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zv {
+namespace {
+
+// Every operation the dispatcher calls is written to one log, in order.
+class FakeControl : public QWidget,
+                    public ActionHolder,
+                    public VisibilityToggle,
+                    public DownState,
+                    public CheckState,
+                    public HtmlCommands {
+public:
+    FakeControl(QWidget* parent, QStringList& log) : QWidget(parent), log_(log) {}
+
+    QString action;
+    bool checked = false;
+    QStringList controlled;
+
+    QString Action() const override { return action; }
+    void ToggleVisible() override { note("ToggleVisible"); }
+    void SetDown(bool down) override { note(QStringLiteral("SetDown(%1)").arg(down)); }
+    void ToggleDown() override { note("ToggleDown"); }
+    bool Checked() const override { return checked; }
+    QStringList ControlledNames() const override { return controlled; }
+    void HistoryBack() override { note("HistoryBack"); }
+    void HistoryForward() override { note("HistoryForward"); }
+    void CopySelection() override { note("CopySelection"); }
+    void SelectAllText() override { note("SelectAllText"); }
+    void SyncLinkedTree(const QString& page) override { note("SyncLinkedTree(" + page + ")"); }
+    void LoadFile(const QString& page) override { note("LoadFile(" + page + ")"); }
+    void SetPosition(int position) override { note(QStringLiteral("SetPosition(%1)").arg(position)); }
+    void SetHistoryIndex(int index) override { note(QStringLiteral("SetHistoryIndex(%1)").arg(index)); }
+
+private:
+    void note(const QString& what) { log_ << objectName() + "." + what; }
+    QStringList& log_;
+};
+
+class FakeWindow : public QWidget, public WindowCommands {
+public:
+    explicit FakeWindow(QStringList& log) : log_(log) {}
+    void SetModalResult(int result) override { log_ << QStringLiteral("window.SetModalResult(%1)").arg(result); }
+    void Minimize() override { log_ << "window.Minimize"; }
+    void ToggleMaximized() override { log_ << "window.ToggleMaximized"; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        log_ << "window.close";
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QStringList& log_;
+};
+
+// The engine's side of the dispatcher: named objects of description types,
+// lookups in any letter case, reports and the host callback.
+class FakeEngine : public DispatchEngine {
+public:
+    explicit FakeEngine(QStringList& log) : window(log), log_(log) { window.resize(400, 300); }
+
+    FakeControl* add(const QString& name, const QString& type) {
+        auto* control = new FakeControl(&window, log_);
+        control->setObjectName(name);
+        control->setGeometry(10, 20, 80, 25);
+        objects_.push_back({name, type, control});
+        return control;
+    }
+
+    QObject* GetControl(const QString& name) override {
+        if (QObject* found = find(name, {})) return found;
+        ReportError("GetControl. Не найден контрол: " + name);
+        return nullptr;
+    }
+    QObject* GetComponent(const QString& name, const QString& type) override {
+        if (QObject* found = find(name, type)) return found;
+        ReportError("GetComponent. Не найден контрол: " + name);
+        return nullptr;
+    }
+    void ReportError(const QString& message) override { reports << message; }
+    QString TypeOf(const QObject* object) const override {
+        for (const Entry& e : objects_)
+            if (e.object == object) return e.type;
+        return {};
+    }
+    ActionCallback HostCallback() const override { return host; }
+    QString HelpTopic() const override { return helpTopic; }
+    void SetHelpTopic(const QString& topic) override { helpTopic = topic; }
+    QWidget* Window() const override { return const_cast<FakeWindow*>(&window); }
+
+    FakeWindow window;
+    ActionCallback host;
+    QString helpTopic;
+    QStringList reports;
+
+private:
+    struct Entry {
+        QString name;
+        QString type;
+        QObject* object;
+    };
+    QObject* find(const QString& name, const QString& type) const {
+        for (const Entry& e : objects_)
+            if (e.name.toLower() == name.toLower() && (type.isEmpty() || e.type == type)) return e.object;
+        return nullptr;
+    }
+    std::vector<Entry> objects_;
+    QStringList& log_;
+};
+
+// Waits for something a started program does, without blocking the event loop.
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+class DispatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        savedLog = qgetenv("ZORVAN_MESSAGE_LOG");
+        qputenv("ZORVAN_MESSAGE_LOG", messageLogPath().toUtf8());
+        savedHooks = dispatchHooks();
+        dispatchHooks().exitProgram = [this](int code) { log << QStringLiteral("exit(%1)").arg(code); };
+        dispatchHooks().showHelp = [this](const QString& f, const QString& t) { log << "help(" + f + "," + t + ")"; };
+        dispatchHooks().runFile = [this](const QString& f, const QString& p) { log << "run(" + f + "," + p + ")"; };
+        dispatchHooks().showDialog = [this](QWidget* owner, const QString& f) {
+            log << QStringLiteral("dialog(%1,%2)").arg(owner == engine.Window()).arg(f);
+        };
+        savedFolder = ProgramFolder();
+        SetProgramFolder(dir.path());
+    }
+    void TearDown() override {
+        dispatchHooks() = savedHooks;
+        qputenv("ZORVAN_MESSAGE_LOG", savedLog);
+        SetProgramFolder(savedFolder);
+    }
+
+    void recordHost() {
+        engine.host = [this](const RHelpAction& r) {
+            hosted << r.action;
+            lastAnchor = r;
+        };
+    }
+    QString messageLogPath() const { return dir.filePath("messages.log"); }
+    QStringList messages() const {
+        QFile file(messageLogPath());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+    QByteArray savedLog;
+    QString savedFolder;
+    DispatchHooks savedHooks;
+    QStringList log;
+    FakeEngine engine{log};
+    Dispatcher dispatcher{engine};
+    QStringList hosted;
+    RHelpAction lastAnchor;
+};
+
+// ---- the host hand-over -----------------------------------------------------------
+
+struct HandOverCase {
+    const char* action;
+    QStringList hosted;  // what the host receives; at most one call per dispatch
+    QStringList log;     // what the engine carried out
+};
+
+class HandOver : public DispatcherTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOver, FirstUnknownCommandReachesHostOnceWithTheRest) {
+    engine.add("html", "html");
+    recordHost();
+    dispatcher.RunAction(QString::fromUtf8(GetParam().action));
+    EXPECT_EQ(hosted, GetParam().hosted);
+    EXPECT_EQ(log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, HandOver,
+    ::testing::Values(
+        HandOverCase{"html_load*html*a.htm//go_info*3//visible*x*0",
+                     {"go_info*3//visible*x*0"},
+                     {"html.SyncLinkedTree(a.htm)", "html.LoadFile(a.htm)"}},
+        HandOverCase{"go_info**3", {"go_info*3"}, {}},
+        HandOverCase{"GO_Info*Тема*3//nil", {"go_info*Тема*3//nil"}, {}},
+        HandOverCase{"//nil//", {}, {}},
+        HandOverCase{"nil//html_go_top*html", {}, {"html.SetPosition(0)"}},
+        // A real command whose control arrives later never reaches the host.
+        HandOverCase{"media_play*html", {}, {}},
+        HandOverCase{"", {}, {}}));
+
+TEST_F(DispatcherTest, HostReceivesTheAnchorOfTheRecord) {
+    recordHost();
+    dispatcher.ExecAction({"menu_go*1", 25, 100, 200});
+    ASSERT_EQ(hosted, QStringList{"menu_go*1"});
+    EXPECT_EQ(lastAnchor.anchorHeight, 25);
+    EXPECT_EQ(lastAnchor.anchorLeft, 100);
+    EXPECT_EQ(lastAnchor.anchorTop, 200);
+}
+
+TEST_F(DispatcherTest, UnknownCommandWithoutHostIsSkippedAndTheNextOneRuns) {
+    FakeControl* x = engine.add("x", "panel");
+    engine.window.show();
+    dispatcher.RunAction("go_info*3//visible*x*0");
+    EXPECT_FALSE(x->isVisible());
+    EXPECT_TRUE(engine.reports.isEmpty());
+}
+
+// ---- looking up objects -----------------------------------------------------------
+
+TEST_F(DispatcherTest, VisibleMatchesCommandAndObjectInAnyCase) {
+    FakeControl* panel = engine.add("Panel1", "panel");
+    engine.window.show();
+    dispatcher.RunAction("Visible*PANEL1*0");
+    EXPECT_FALSE(panel->isVisible());
+    dispatcher.RunAction("visible*panel1");  // the flag defaults to true
+    EXPECT_TRUE(panel->isVisible());
+    dispatcher.RunAction("enabled*panel1*false//enabled*panel1*yes");  // "yes" is the default, true
+    EXPECT_TRUE(panel->isEnabled());
+    dispatcher.RunAction("enabled*panel1*0");
+    EXPECT_FALSE(panel->isEnabled());
+}
+
+TEST_F(DispatcherTest, MissingObjectIsReportedAndTheRestStillRuns) {
+    FakeControl* x = engine.add("x", "panel");
+    engine.window.show();
+    recordHost();
+    dispatcher.RunAction("visible*nope*0//click_but*x//visible*x*0//after");
+    EXPECT_EQ(engine.reports, (QStringList{"GetControl. Не найден контрол: nope",
+                                           "GetComponent. Не найден контрол: x"}));
+    EXPECT_FALSE(x->isVisible());
+    EXPECT_EQ(hosted, QStringList{"after"});
+}
+
+struct TargetCase {
+    const char* action;
+    const char* type;  // the description type of the object named "obj"
+    const char* call;  // what the dispatcher asks of it
+};
+
+class TargetCommands : public DispatcherTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TargetCommands, ReachTheObjectOfTheirType) {
+    engine.add("obj", GetParam().type);
+    recordHost();
+    dispatcher.RunAction(GetParam().action);
+    EXPECT_EQ(log, QStringList{QString("obj.") + GetParam().call});
+    EXPECT_TRUE(hosted.isEmpty());
+    EXPECT_TRUE(engine.reports.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TargetCommands,
+    ::testing::Values(TargetCase{"split_show_or_hide*obj", "split", "ToggleVisible"},
+                      TargetCase{"panel_show_or_hide*OBJ", "panel", "ToggleVisible"},
+                      TargetCase{"parpanel_show_or_hide*obj", "parent_panel", "ToggleVisible"},
+                      TargetCase{"spbutton_show_or_hide*obj", "sp_button", "ToggleVisible"},
+                      TargetCase{"button_show_or_hide*obj", "button", "ToggleVisible"},
+                      TargetCase{"tree_show_or_hide*obj", "tree", "ToggleVisible"},
+                      TargetCase{"treeex_show_or_hide*obj", "tree_ex", "ToggleVisible"},
+                      TargetCase{"spbutton_down*obj*0", "sp_button", "SetDown(0)"},
+                      TargetCase{"spbutton_down*obj", "sp_button", "SetDown(1)"},
+                      TargetCase{"spbutton_down*obj*maybe", "sp_button", "SetDown(1)"},
+                      TargetCase{"sbutton_down*obj", "sp_button", "ToggleDown"},
+                      TargetCase{"html_back*obj", "html", "HistoryBack"},
+                      TargetCase{"html_forward*obj", "html", "HistoryForward"},
+                      TargetCase{"html_copy*obj", "html", "CopySelection"},
+                      TargetCase{"html_sel_all*obj", "html", "SelectAllText"},
+                      TargetCase{"html_go_top*obj", "html", "SetPosition(0)"},
+                      TargetCase{"html_go_history*obj*2", "html", "SetHistoryIndex(2)"},
+                      TargetCase{"html_go_history*obj*$10", "html", "SetHistoryIndex(16)"}));
+
+TEST_F(DispatcherTest, TypedCommandIgnoresAnObjectOfAnotherType) {
+    engine.add("obj", "panel");
+    dispatcher.RunAction("button_show_or_hide*obj");
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(engine.reports, QStringList{"GetComponent. Не найден контрол: obj"});
+}
+
+TEST_F(DispatcherTest, ConversionErrorIsShownAndEndsTheDispatch) {
+    engine.add("html", "html");
+    engine.window.show();
+    dispatcher.RunAction("html_go_history*html*two//html_go_top*html");
+    dispatcher.RunAction("form_close*abc//html_go_top*html");
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(engine.window.isVisible());
+    EXPECT_EQ(messages().size(), 2);
+}
+
+// ---- clicks -----------------------------------------------------------------------
+
+TEST_F(DispatcherTest, ClickOfAButtonIsAnchoredAtTheButton) {
+    FakeControl* button = engine.add("b1", "button");
+    button->action = "menu_open*m1";
+    engine.window.show();
+    recordHost();
+    dispatcher.ControlClick(button);
+    ASSERT_EQ(hosted, QStringList{"menu_open*m1"});
+    const QPoint origin = button->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(lastAnchor.anchorLeft, origin.x());
+    EXPECT_EQ(lastAnchor.anchorTop, origin.y());
+    EXPECT_EQ(lastAnchor.anchorHeight, 25);
+}
+
+TEST_F(DispatcherTest, ClickOfAPanelHasNoAnchorAndOtherTypesRaiseNothing) {
+    engine.add("p1", "panel")->action = "go*p";
+    engine.add("l1", "label")->action = "go*l";
+    recordHost();
+    dispatcher.ControlClick(engine.GetControl("p1"));
+    dispatcher.ControlClick(engine.GetControl("l1"));
+    ASSERT_EQ(hosted, QStringList{"go*p"});
+    EXPECT_EQ(lastAnchor.anchorHeight + lastAnchor.anchorLeft + lastAnchor.anchorTop, 0);
+}
+
+TEST_F(DispatcherTest, CheckBoxRaisesItsStateAndDrivesItsControls) {
+    FakeControl* box = engine.add("Sound", "check_box");
+    box->action = "set_sound";
+    box->controlled = {"edit1", "missing", "button2"};
+    FakeControl* edit = engine.add("Edit1", "edit_box");
+    FakeControl* button = engine.add("Button2", "button");
+    recordHost();
+
+    box->checked = true;
+    dispatcher.ControlClick(box);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+    box->checked = false;
+    dispatcher.ControlClick(box);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+
+    EXPECT_EQ(hosted, (QStringList{"set_sound*1", "set_sound*0"}));
+    const QStringList missing = {"GetControl. Не найден контрол: missing",
+                                 "Проверте параметр enable_control для чекьокса Sound"};
+    EXPECT_EQ(engine.reports, missing + missing);
+}
+
+TEST_F(DispatcherTest, CheckBoxPutsItsStateIntoAnInsertPlaceholder) {
+    FakeControl* box = engine.add("c", "check_box");
+    box->action = "opt*insert*x";
+    box->checked = true;
+    recordHost();
+    dispatcher.ControlClick(box);
+    EXPECT_EQ(hosted, QStringList{"opt*1*x"});
+}
+
+TEST_F(DispatcherTest, ClickButInsideADispatchRunsTheButtonAndThenTheRest) {
+    FakeControl* button = engine.add("b1", "button");
+    button->action = "html_go_top*html//host_cmd*1";
+    engine.add("html", "html");
+    FakeControl* y = engine.add("y", "panel");
+    engine.window.show();
+    engine.host = [&](const RHelpAction& r) {
+        hosted << r.action;
+        lastAnchor = r;
+        dispatcher.RunAction("html_copy*html");  // the host dispatches again
+    };
+    dispatcher.RunAction("click_but*B1//visible*y*0//html_back*html");
+    EXPECT_EQ(hosted, QStringList{"host_cmd*1"});
+    EXPECT_EQ(lastAnchor.anchorHeight, 25);  // anchored at the clicked button
+    EXPECT_EQ(log, (QStringList{"html.SetPosition(0)", "html.CopySelection", "html.HistoryBack"}));
+    EXPECT_FALSE(y->isVisible());
+}
+
+TEST_F(DispatcherTest, ClickSpButRaisesTheSpeedButtonsAction) {
+    engine.add("sb", "sp_button")->action = "go*sb";
+    recordHost();
+    dispatcher.RunAction("click_spbut*sb");
+    EXPECT_EQ(hosted, QStringList{"go*sb"});
+}
+
+TEST_F(DispatcherTest, EnterInAnEditBoxRaisesItsAction) {
+    FakeControl* edit = engine.add("e", "edit_box");
+    edit->action = "find_text";
+    recordHost();
+    dispatcher.ControlKey(edit, Qt::Key_A);
+    dispatcher.ControlKey(edit, Qt::Key_Return);
+    dispatcher.ControlKey(edit, Qt::Key_Enter);
+    EXPECT_EQ(hosted, (QStringList{"find_text", "find_text"}));
+}
+
+// ---- the window -------------------------------------------------------------------
+
+TEST_F(DispatcherTest, FormCloseWithoutResultEndsTheProgramAndRunsNothingAfter) {
+    engine.add("html", "html");
+    engine.window.show();
+    recordHost();
+    dispatcher.RunAction("form_close//html_go_top*html//after");
+    EXPECT_EQ(log, (QStringList{"window.close", "exit(0)"}));
+    EXPECT_TRUE(hosted.isEmpty());
+}
+
+TEST_F(DispatcherTest, FormCloseWithResultClosesOnlyTheWindow) {
+    engine.window.show();
+    dispatcher.RunAction("form_close*2//help_id*after");
+    EXPECT_EQ(log, (QStringList{"window.SetModalResult(2)", "window.close"}));
+    EXPECT_FALSE(engine.window.isVisible());
+    EXPECT_EQ(engine.helpTopic, "after");
+}
+
+TEST_F(DispatcherTest, FormMaxiAndMiniReachTheWindow) {
+    dispatcher.RunAction("form_maxi//form_mini//form_maxi*ignored");
+    EXPECT_EQ(log, (QStringList{"window.ToggleMaximized", "window.Minimize", "window.ToggleMaximized"}));
+}
+
+TEST_F(DispatcherTest, FormShowHandsTheDescriptionFileToTheDialogHook) {
+    dispatcher.RunAction("form_show//form_show*Dlg.txt");
+    EXPECT_EQ(log, QStringList{"dialog(1,Dlg.txt)"});
+}
+
+// ---- help, run, test --------------------------------------------------------------
+
+TEST_F(DispatcherTest, HelpUsesTheEngineTopicUnlessOneIsGiven) {
+    const QString folder = ProgramFolder();
+    dispatcher.RunAction("help_id*intro//help*Help\\course.htm//help*\\h.chm*Topic2//help");
+    EXPECT_EQ(engine.helpTopic, "intro");
+    EXPECT_EQ(log, (QStringList{"help(" + folder + "Help\\course.htm,intro)", "help(" + folder + "h.chm,Topic2)"}));
+}
+
+TEST_F(DispatcherTest, RunTakesTheFileFromTheProgramFolderUnlessAbsolute) {
+    dispatcher.RunAction("run*tools\\calc.exe*-a b//run*C:\\x.exe//run");
+    EXPECT_EQ(log, (QStringList{"run(" + ProgramFolder() + "tools\\calc.exe,-a b)", "run(C:\\x.exe,)"}));
+}
+
+TEST_F(DispatcherTest, TestShowsBothArguments) {
+    dispatcher.RunAction("test*Привет*мир//test*only");
+    EXPECT_EQ(messages(), (QStringList{"Привет*мир", "only*"}));
+}
+
+// The default run hook: parameters are split like a command line but no shell
+// reads them, so nothing in them can start another program.
+TEST_F(DispatcherTest, DefaultRunStartsTheProgramWithoutAShell) {
+    dispatchHooks().runFile = savedHooks.runFile;
+    const QString script = dir.filePath("Tools/echo.sh");
+    QDir(dir.path()).mkpath("Tools");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+
+    dispatcher.RunAction(R"(run*tools\ECHO.sh*"a b" ;touch${IFS}pwned `id`)");
+    const QString args = dir.filePath("Tools/args.txt");
+    ASSERT_TRUE(waitFor([&] { return QFile(args).size() > 0; }, 5000));
+    QThread::msleep(100);  // the script may still be writing
+    QFile out(args);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(out.readAll()), "a b\n;touch${IFS}pwned\n`id`\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("Tools/pwned")));
+}
+
+TEST_F(DispatcherTest, DefaultRunAndHelpReportAMissingFile) {
+    dispatchHooks().runFile = savedHooks.runFile;
+    dispatchHooks().showHelp = savedHooks.showHelp;
+    dispatcher.RunAction("run*nothing.exe//help*none.chm");
+    EXPECT_EQ(messages(), (QStringList{"Не найден файл " + ProgramFolder() + "nothing.exe",
+                                       "Не найден файл " + ProgramFolder() + "none.chm"}));
+}
+
+}  // namespace
+}  // namespace zv
