@@ -1,0 +1,20 @@
+#pragma once
+// Small pieces the simple controls share.
+#include "engine/Action.h"
+
+#include <QPoint>
+
+class QWidget;
+
+namespace zv {
+
+// The action a click on `control` raises: the text, the control's height and the
+// screen position of its client area's top-left corner, so a menu opens below it.
+RHelpAction anchoredAction(const QWidget* control, const QString& action);
+
+// Flips the control's own visibility. A control that is hidden remembers its
+// place in `saved`, and is put back there when shown again, undoing whatever a
+// layout pass did to it meanwhile.
+void toggleVisibleKeepingPlace(QWidget* control, QPoint& saved);
+
+}  // namespace zv

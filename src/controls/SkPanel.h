@@ -1,0 +1,29 @@
+#pragma once
+// A themed container that can size itself in percent of its parent, stay centred
+// in it, and raise its action on a double click. It never shows a caption.
+#include "controls/PanelPlacement.h"
+#include "platform/theme/TeControls.h"
+
+#include <QPoint>
+
+namespace zv {
+
+class TSkPanel : public TTePanel {
+    Q_OBJECT
+public:
+    explicit TSkPanel(QWidget* parent);
+
+    PanelPlacement placement{this};
+    QString actionText;
+    QPoint savedPlace;
+
+    void SetWidthSpec(const QString& text) { placement.SetWidthSpec(text); }
+    void SetHeightSpec(const QString& text) { placement.SetHeightSpec(text); }
+    void ApplyPercentSize() { placement.ApplyPercentSize(); }
+    void SetCenterHorz(bool on) { placement.SetCenterHorz(on); }
+    void SetCenterVert(bool on) { placement.SetCenterVert(on); }
+    void Recenter() { placement.Recenter(); }
+    void ToggleVisible();
+};
+
+}  // namespace zv

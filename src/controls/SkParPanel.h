@@ -1,0 +1,30 @@
+#pragma once
+// A plain container without skin or caption, painted in its own colour; sizes
+// itself in percent of its parent and stays centred like TSkPanel.
+#include "controls/PanelPlacement.h"
+
+#include <QPoint>
+#include <QWidget>
+
+namespace zv {
+
+class TParentPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TParentPanel(QWidget* parent);
+
+    PanelPlacement placement{this};
+    QString actionText;
+    QPoint savedPlace;
+
+    void setColor(const QColor& color);
+    void SetWidthSpec(const QString& text) { placement.SetWidthSpec(text); }
+    void SetHeightSpec(const QString& text) { placement.SetHeightSpec(text); }
+    void ApplyPercentSize() { placement.ApplyPercentSize(); }
+    void SetCenterHorz(bool on) { placement.SetCenterHorz(on); }
+    void SetCenterVert(bool on) { placement.SetCenterVert(on); }
+    void Recenter() { placement.Recenter(); }
+    void ToggleVisible();
+};
+
+}  // namespace zv

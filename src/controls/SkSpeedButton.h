@@ -1,0 +1,28 @@
+#pragma once
+// A speed button that raises its action when clicked and can be held down by
+// actions, with a hint for each of its two states.
+#include "platform/theme/TeControls.h"
+
+namespace zv {
+
+class TSkSpeedButton : public TTeSpeedButton {
+    Q_OBJECT
+public:
+    explicit TSkSpeedButton(QWidget* parent);
+
+    QString actionText;
+    // Our own record of being held down, apart from the base's down state, which a
+    // group click may change by itself.
+    bool latched = false;
+    QString hintDown;
+    QString hintUp;
+
+    void ToggleDown();
+    void UpdateHint();
+    // The description key and `spbutton_down`: the base state, copied into latched;
+    // the hint stays as it is.
+    void SetDown(bool down);
+    void ToggleVisible();
+};
+
+}  // namespace zv

@@ -1,0 +1,18 @@
+#pragma once
+// A splitter that can be hidden and shown again in its place.
+#include "platform/theme/TeControls.h"
+
+#include <QPoint>
+
+namespace zv {
+
+class TSkSplitter : public TTeSplitter {
+    Q_OBJECT
+public:
+    explicit TSkSplitter(QWidget* parent);
+    QString actionText;  // kept, never raised
+    QPoint savedPlace;
+    void ToggleVisible();
+};
+
+}  // namespace zv

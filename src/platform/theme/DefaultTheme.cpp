@@ -1,0 +1,144 @@
+#include "platform/theme/DefaultTheme.h"
+
+#include "platform/theme/ThemeFile.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace zv::theme {
+namespace {
+
+// Written with the program's bare class names, like a course theme file.
+constexpr const char* kStyleSheet = R"css(
+TSkForm, TTeMessageBox {
+    background: #f4f7fb;
+    border: 1px solid #9fb3cc;
+}
+TTeTitleBar {
+    background: #24579e;
+}
+TTeTitleBar QLabel#caption {
+    color: #ffffff;
+    font-weight: 600;
+    padding-left: 2px;
+}
+TTeTitleBar QToolButton {
+    background: transparent;
+    border: none;
+    color: #e8f0fb;
+    min-width: 44px;
+    max-width: 44px;
+}
+TTeTitleBar QToolButton#systemMenu { min-width: 32px; max-width: 32px; }
+TTeTitleBar QToolButton:hover { background: rgba(255, 255, 255, 40); color: #ffffff; }
+TTeTitleBar QToolButton:pressed { background: rgba(255, 255, 255, 70); }
+TTeTitleBar QToolButton#close:hover { background: #d9413a; }
+TTeTitleBar QToolButton#close:pressed { background: #b3332d; }
+
+TTeButton {
+    background: #ffffff;
+    border: 1px solid #c3cfdd;
+    border-radius: 6px;
+    padding: 4px 14px;
+    min-height: 18px;
+}
+TTeButton:hover { background: #eef4fe; border-color: #8fb0e6; }
+TTeButton:pressed { background: #dbe7fb; border-color: #5f8fd9; }
+TTeButton:focus { border-color: #2d6cdf; }
+TTeButton:disabled { background: #f0f2f5; border-color: #dde3ea; color: #9aa5b1; }
+TTeButton[themeObject="primary"] { background: #2d6cdf; border-color: #2d6cdf; color: #ffffff; }
+TTeButton[themeObject="primary"]:hover { background: #245fcc; border-color: #245fcc; }
+TTeButton[themeObject="primary"]:pressed { background: #1d4fa8; border-color: #1d4fa8; }
+
+TTeSpeedButton {
+    background: transparent;
+    border: 1px solid transparent;
+    border-radius: 6px;
+    padding: 4px 10px;
+}
+TTeSpeedButton:hover { background: #e6eefb; border-color: #c9d9f3; }
+TTeSpeedButton:pressed { background: #d4e3fc; }
+TTeSpeedButton:checked { background: #d4e3fc; border-color: #8fb0e6; }
+TTeSpeedButton:disabled { color: #9aa5b1; }
+TTeSpeedButton[popupMode="1"] { padding-right: 22px; }
+TTeSpeedButton::menu-button {
+    border: none;
+    border-left: 1px solid #c9d9f3;
+    width: 18px;
+}
+
+TTePanel { background: transparent; border: none; }
+TTePanel[themeObject="toolbar"] { background: #ffffff; border-bottom: 1px solid #dde3ea; }
+TTePanel[themeObject="sidebar"] { background: #eaf1fb; border-right: 1px solid #d5e0ee; }
+TTePanel[themeObject="card"] { background: #ffffff; border: 1px solid #dde3ea; border-radius: 8px; }
+TTePanel[themeObject="header"] { background: #2d6cdf; }
+TTePanel[themeObject="statusbar"] { background: #eef2f7; border-top: 1px solid #dde3ea; }
+
+TTeLabel[themeObject="title"] { font-size: 15pt; font-weight: 600; }
+TTeLabel[themeObject="muted"] { color: #6b7785; }
+
+TTeSplitter { background: #e3e9f1; }
+TTeSplitter:hover { background: #b9cdea; }
+
+TTeScrollBox { background: transparent; border: none; }
+
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
+QScrollBar::handle { background: #c3cfdd; border-radius: 4px; margin: 2px; }
+QScrollBar::handle:hover { background: #9fb3cc; }
+QScrollBar::handle:vertical { min-height: 24px; }
+QScrollBar::handle:horizontal { min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+
+QToolTip { background: #fffef2; color: #1f2933; border: 1px solid #c3cfdd; padding: 3px 6px; }
+QMenu { background: #ffffff; border: 1px solid #c3cfdd; padding: 4px 0; }
+QMenu::item { padding: 5px 24px 5px 20px; }
+QMenu::item:selected { background: #e6eefb; color: #1f2933; }
+QMenu::separator { height: 1px; background: #e3e9f1; margin: 4px 8px; }
+
+TTeMessageBox QLabel#messageText { padding: 4px 2px; }
+)css";
+
+QPalette palette() {
+    QPalette p;
+    const QColor window(Colors::window), text(Colors::text), accent(Colors::accent);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor("#f0f4fa"));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, Qt::white);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, accent);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor("#fffef2"));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Link, accent);
+    p.setColor(QPalette::PlaceholderText, QColor("#8a96a3"));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor("#9aa5b1"));
+    return p;
+}
+
+}  // namespace
+
+QString defaultStyleSheet() { return qualifyClassNames(QString::fromUtf8(kStyleSheet)); }
+
+void installDefaultTheme() {
+    static bool installed = false;
+    if (installed || !qApp) return;
+    installed = true;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    QApplication::setPalette(palette());
+    QFont font;
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSize(10);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(defaultStyleSheet());
+}
+
+}  // namespace zv::theme

@@ -1,0 +1,258 @@
+#include "platform/theme/Layout.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace zv::layout {
+namespace {
+
+constexpr char kItemProperty[] = "zvLayoutItem";
+constexpr char kContainerProperty[] = "zvLayoutContainer";
+
+void arrangeParentOf(QWidget* w);
+
+// What the routine knows of one child: its place among its siblings and the
+// position its anchor distances are measured from.
+class Item : public QObject {
+public:
+    explicit Item(QWidget* w) : QObject(w), widget(w) {
+        static quint64 nextSequence = 0;
+        sequence = ++nextSequence;
+        w->installEventFilter(this);
+    }
+
+    QWidget* widget;
+    quint64 sequence;
+    Align align = Align::None;
+    Anchors anchors = kDefaultAnchors;
+    QRect origin;
+    QSize originParent;
+    QRect lastAssigned;
+    bool hasOrigin = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ShowToParent:
+            case QEvent::HideToParent:
+                if (align != Align::None) arrangeParentOf(widget);
+                break;
+            case QEvent::ParentChange:
+                hasOrigin = false;
+                arrangeParentOf(widget);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+// Watches one container: lays its children out whenever its client area changes.
+class Container : public QObject {
+public:
+    explicit Container(QWidget* w) : QObject(w), widget(w) { w->installEventFilter(this); }
+    QWidget* widget;
+    QSize lastSize;  // client size of the previous pass
+    QRect freeArea;
+    bool busy = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::ContentsRectChange)
+            arrange(widget);
+        return false;
+    }
+};
+
+Item* findItem(const QWidget* w) {
+    return w ? static_cast<Item*>(w->property(kItemProperty).value<void*>()) : nullptr;
+}
+
+Container* containerOf(QWidget* w) {
+    if (!w) return nullptr;
+    if (auto* c = static_cast<Container*>(w->property(kContainerProperty).value<void*>())) return c;
+    auto* c = new Container(w);
+    w->setProperty(kContainerProperty, QVariant::fromValue<void*>(c));
+    return c;
+}
+
+Item& item(QWidget* w) {
+    if (Item* found = findItem(w)) return *found;
+    auto* created = new Item(w);
+    w->setProperty(kItemProperty, QVariant::fromValue<void*>(created));
+    containerOf(w->parentWidget());
+    return *created;
+}
+
+void arrangeParentOf(QWidget* w) {
+    if (QWidget* parent = w->parentWidget(); parent && !w->isWindow()) {
+        containerOf(parent);
+        arrange(parent);
+    }
+}
+
+QSize clientSize(const QWidget* container) { return container->contentsRect().size(); }
+
+void remember(Item& it, const QRect& bounds) {
+    it.origin = bounds;
+    it.originParent = it.widget->parentWidget() ? clientSize(it.widget->parentWidget()) : QSize();
+    it.hasOrigin = true;
+}
+
+// Keeps the distances to the anchored edges: both edges stretch, one edge
+// follows it, no edge keeps the centre where it was.
+int anchoredStart(int start, int delta, bool nearEdge, bool farEdge) {
+    if (farEdge && !nearEdge) return start + delta;
+    if (!farEdge && !nearEdge) return start + delta / 2;
+    return start;
+}
+int anchoredExtent(int extent, int delta, bool nearEdge, bool farEdge) {
+    return nearEdge && farEdge ? extent + delta : extent;
+}
+
+void place(Item& it, const QRect& bounds) {
+    it.widget->setGeometry(bounds);  // min/max size clamp here
+    it.lastAssigned = it.widget->geometry();
+}
+
+void placeAnchored(Item& it, QSize parentNow, QSize parentBefore) {
+    if (!it.hasOrigin || it.widget->geometry() != it.lastAssigned) {
+        it.origin = it.widget->geometry();
+        it.originParent = parentBefore.isValid() ? parentBefore : parentNow;
+        it.hasOrigin = true;
+    }
+    const int dw = parentNow.width() - it.originParent.width();
+    const int dh = parentNow.height() - it.originParent.height();
+    const bool l = it.anchors & Anchor::Left, r = it.anchors & Anchor::Right;
+    const bool t = it.anchors & Anchor::Top, b = it.anchors & Anchor::Bottom;
+    place(it, QRect(anchoredStart(it.origin.x(), dw, l, r), anchoredStart(it.origin.y(), dh, t, b),
+                    anchoredExtent(it.origin.width(), dw, l, r), anchoredExtent(it.origin.height(), dh, t, b)));
+}
+
+// One edge's share of the remaining area: the child keeps its own extent across
+// the edge and takes the whole remaining length along it.
+using EdgePlacer = QRect (*)(QRect& rest, QSize own);
+struct EdgeRule {
+    Align align;
+    EdgePlacer take;
+    void (*shrink)(QRect& rest, QSize placed);
+};
+const EdgeRule kEdgeRules[] = {
+    {Align::Top, [](QRect& r, QSize s) { return QRect(r.left(), r.top(), r.width(), s.height()); },
+     [](QRect& r, QSize s) { r.setTop(r.top() + s.height()); }},
+    {Align::Bottom, [](QRect& r, QSize s) { return QRect(r.left(), r.bottom() + 1 - s.height(), r.width(), s.height()); },
+     [](QRect& r, QSize s) { r.setBottom(r.bottom() - s.height()); }},
+    {Align::Left, [](QRect& r, QSize s) { return QRect(r.left(), r.top(), s.width(), r.height()); },
+     [](QRect& r, QSize s) { r.setLeft(r.left() + s.width()); }},
+    {Align::Right, [](QRect& r, QSize s) { return QRect(r.right() + 1 - s.width(), r.top(), s.width(), r.height()); },
+     [](QRect& r, QSize s) { r.setRight(r.right() - s.width()); }},
+};
+
+std::vector<Item*> itemsOf(QWidget* container) {
+    std::vector<Item*> items;
+    for (QObject* child : container->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow()) continue;
+        if (Item* it = findItem(w)) items.push_back(it);
+    }
+    std::sort(items.begin(), items.end(), [](Item* a, Item* b) { return a->sequence < b->sequence; });
+    return items;
+}
+
+}  // namespace
+
+void arrange(QWidget* container) {
+    Container* c = containerOf(container);
+    if (c->busy) return;  // a child's geometry change must not re-enter the pass
+    c->busy = true;
+    const std::vector<Item*> items = itemsOf(container);
+    QRect rest = container->contentsRect();
+    for (const EdgeRule& rule : kEdgeRules) {
+        for (Item* it : items) {
+            if (it->align != rule.align || it->widget->isHidden()) continue;
+            place(*it, rule.take(rest, it->widget->size()));
+            rule.shrink(rest, it->widget->size());
+        }
+    }
+    c->freeArea = rest;
+    for (Item* it : items) {
+        if (it->align == Align::Client && !it->widget->isHidden()) place(*it, rest);
+    }
+    const QSize now = clientSize(container);
+    for (Item* it : items) {
+        if (it->align == Align::None) placeAnchored(*it, now, c->lastSize);
+    }
+    c->lastSize = now;
+    c->busy = false;
+}
+
+void setAlign(QWidget* w, Align a) {
+    item(w).align = a;
+    arrangeParentOf(w);
+}
+
+Align align(const QWidget* w) {
+    const Item* it = findItem(w);
+    return it ? it->align : Align::None;
+}
+
+void setAnchors(QWidget* w, Anchors a) {
+    Item& it = item(w);
+    it.anchors = a;
+    remember(it, w->geometry());
+    it.lastAssigned = w->geometry();
+}
+
+Anchors anchors(const QWidget* w) {
+    const Item* it = findItem(w);
+    return it ? it->anchors : kDefaultAnchors;
+}
+
+void setConstraints(QWidget* w, const SizeConstraints& c) {
+    item(w);
+    w->setMinimumSize(c.minWidth, c.minHeight);
+    w->setMaximumSize(c.maxWidth > 0 ? c.maxWidth : QWIDGETSIZE_MAX, c.maxHeight > 0 ? c.maxHeight : QWIDGETSIZE_MAX);
+    arrangeParentOf(w);
+}
+
+SizeConstraints constraints(const QWidget* w) {
+    auto limit = [](int v) { return v >= QWIDGETSIZE_MAX ? 0 : v; };
+    return {w->minimumWidth(), w->minimumHeight(), limit(w->maximumWidth()), limit(w->maximumHeight())};
+}
+
+void setBounds(QWidget* w, const QRect& bounds) {
+    Item& it = item(w);
+    w->setGeometry(bounds);
+    remember(it, w->geometry());
+    it.lastAssigned = w->geometry();
+    arrangeParentOf(w);
+}
+
+void setLeft(QWidget* w, int left) { setBounds(w, QRect(QPoint(left, w->y()), w->size())); }
+void setTop(QWidget* w, int top) { setBounds(w, QRect(QPoint(w->x(), top), w->size())); }
+void setWidth(QWidget* w, int width) { setBounds(w, QRect(w->pos(), QSize(width, w->height()))); }
+void setHeight(QWidget* w, int height) { setBounds(w, QRect(w->pos(), QSize(w->width(), height))); }
+
+QWidget* precedingAligned(const QWidget* w) {
+    const Item* self = findItem(w);
+    if (!self || self->align == Align::None || self->align == Align::Client || self->align == Align::Custom ||
+        !w->parentWidget())
+        return nullptr;
+    QWidget* before = nullptr;
+    for (Item* it : itemsOf(w->parentWidget())) {
+        if (it == self) return before;
+        if (it->align == self->align && !it->widget->isHidden()) before = it->widget;
+    }
+    return nullptr;
+}
+
+QRect freeArea(const QWidget* container) {
+    auto* c = static_cast<Container*>(container->property(kContainerProperty).value<void*>());
+    return c ? c->freeArea : container->contentsRect();
+}
+
+}  // namespace zv::layout

@@ -1,0 +1,40 @@
+#include "platform/theme/TeNotebook.h"
+
+#include "platform/theme/Layout.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace zv {
+
+void TTeNotebookPage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+}
+
+TTeNotebook::TTeNotebook(QWidget* parent) : QStackedWidget(parent) { addPage(QStringLiteral("Default")); }
+
+TTeNotebookPage* TTeNotebook::addPage(const QString& name) {
+    auto* page = new TTeNotebookPage(this);
+    page->setObjectName(name);
+    page->setAccessibleName(name);
+    setCurrentIndex(addWidget(page));
+    return page;
+}
+
+TTeNotebookPage* TTeNotebook::page(int index) const { return qobject_cast<TTeNotebookPage*>(widget(index)); }
+
+QString TTeNotebook::pageName(int index) const {
+    const QWidget* w = widget(index);
+    return w ? w->objectName() : QString();
+}
+
+int TTeNotebook::pageIndex(const QString& name) const {
+    for (int i = 0; i < count(); ++i)
+        if (pageName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+}  // namespace zv
