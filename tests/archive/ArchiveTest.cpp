@@ -1,0 +1,330 @@
+#include "archive/Archive.h"
+#include "archive/ArchiveFile.h"
+#include "archive/ArchiveWriter.h"
+#include "archive/Paths.h"
+#include "platform/core/Codec.h"
+#include "platform/core/FileSystem.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using Member = ArchiveWriter::Member;
+
+namespace {
+
+QByteArray cp1251(const QString& text) { return codec::encode(text); }
+
+// Where the size field of directory entry `index` lies in a built archive.
+qsizetype sizeFieldOf(const QByteArray& archive, int index) {
+    qsizetype pos = qFromLittleEndian<quint32>(archive.constData() + 7);
+    for (int i = 0; i < index; ++i) pos += 10 + quint8(archive[pos]);
+    return pos + 1 + quint8(archive[pos]);
+}
+
+// A course folder in a temporary directory, its archive, and a log of message boxes.
+class ArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QDir(dir_.path()).mkpath("course");
+        previousLog_ = qgetenv("ZORVAN_MESSAGE_LOG");
+        qputenv("ZORVAN_MESSAGE_LOG", (dir_.path() + "/messages.log").toUtf8());
+        SetProgramFolder(hostPath("course"));
+        // As at start: an open attempt sets the base folder even when there is no archive.
+        OpenArchive(winPath("course/interface.dat"));
+    }
+    void TearDown() override {
+        CloseArchive();
+        SetProgramFolder({});
+        qputenv("ZORVAN_MESSAGE_LOG", previousLog_);
+    }
+
+    QString hostPath(const QString& relative) const { return dir_.path() + '/' + relative; }
+    // "course/pics/a.jpg" as the program names it: Z:\...\course\pics\a.jpg
+    QString winPath(const QString& relative) const { return fs::toWindows(hostPath(relative)); }
+
+    void writeFile(const QString& relative, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(hostPath(relative)).path());
+        QFile f(hostPath(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    bool openArchive(const QByteArray& bytes) {
+        writeFile("course/interface.dat", bytes);
+        return OpenArchive(winPath("course/interface.dat"));
+    }
+    bool openArchive(const std::vector<Member>& members) { return openArchive(ArchiveWriter::build(members)); }
+
+    QStringList messages() const {
+        QFile log(hostPath("messages.log"));
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    QByteArray load(const QString& name) const {
+        QByteArray bytes("untouched");
+        LoadMember(bytes, name);
+        return bytes;
+    }
+
+    QTemporaryDir dir_;
+    QByteArray previousLog_;
+};
+
+const std::vector<Member> kSample = {
+    {"a.txt", "first", 0},
+    {"pics\\a.jpg", "jpeg bytes", 1},
+    {"a.txt", "later", 0},
+    {"Caps.txt", "capital", 0},
+    {cp1251("темы\\тема 1.htm"), "<p>", 1},
+    {"?.txt", "question", 0},
+    {"raw.bin", "\x01\x02\x5A", 2},
+    {"empty.txt", "", 0},
+};
+
+}  // namespace
+
+TEST_F(ArchiveTest, DamagedFilesAreRefusedAndLeaveTheArchiveClosed) {
+    const QByteArray good = ArchiveWriter::build(kSample);
+    QByteArray offsetPastEnd = good;
+    qToLittleEndian<quint32>(quint32(good.size() + 1), offsetPastEnd.data() + 7);
+    QByteArray offsetAtEnd = good;
+    qToLittleEndian<quint32>(quint32(good.size()), offsetAtEnd.data() + 7);
+    QByteArray nameRunsOff = ArchiveWriter::build({{"a", "x", 0}});
+    nameRunsOff[nameRunsOff.size() - 11] = char(200);  // the name length of the only entry
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList messages;
+    } cases[] = {
+        {"wrong signature", QByteArray("ZIP").append(good.mid(3)), {kMsgBadSignature}},
+        {"shorter than the header", good.left(14), {}},
+        {"directory offset past the end", offsetPastEnd, {}},
+        {"directory offset at the end", offsetAtEnd, {}},
+        {"last entry cut", good.chopped(1), {}},
+        {"name longer than the directory", nameRunsOff, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openArchive(kSample));
+        QFile::remove(hostPath("messages.log"));
+        EXPECT_FALSE(openArchive(c.bytes));
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_TRUE(ArchiveName().isEmpty());
+        EXPECT_EQ(ArchiveMemberCount(), 0);
+        EXPECT_EQ(FindMember("a.txt"), -1);
+    }
+}
+
+TEST_F(ArchiveTest, OpeningSetsTheBaseFolderAndAMissingFileChangesNothingElse) {
+    ASSERT_TRUE(openArchive(kSample));
+    EXPECT_EQ(ArchiveName(), winPath("course/interface.dat"));
+    EXPECT_EQ(ArchiveBaseFolder(), winPath("course/"));
+    EXPECT_EQ(ArchiveMemberCount(), int(kSample.size()));
+
+    EXPECT_FALSE(OpenArchive(winPath("course/none.dat")));
+    EXPECT_EQ(ArchiveName(), winPath("course/interface.dat"));
+    EXPECT_EQ(FindMember("a.txt"), 2);
+    EXPECT_TRUE(messages().isEmpty());
+
+    CloseArchive();
+    EXPECT_TRUE(ArchiveName().isEmpty());
+    EXPECT_EQ(ArchiveBaseFolder(), winPath("course/"));
+    EXPECT_EQ(FindMember("a.txt"), -1);
+}
+
+TEST_F(ArchiveTest, ReopeningTheSameNameReadsTheDirectoryAfresh) {
+    ASSERT_TRUE(openArchive(kSample));
+    ASSERT_TRUE(openArchive(std::vector<Member>{{"new.txt", "n", 0}}));
+    EXPECT_EQ(ArchiveMemberCount(), 1);
+    EXPECT_EQ(FindMember("new.txt"), 0);
+    EXPECT_EQ(FindMember("a.txt"), -1);
+}
+
+TEST_F(ArchiveTest, EmptyFileOpensWithNoMembersAndNamesComeFromDisk) {
+    ASSERT_TRUE(openArchive(QByteArray()));
+    EXPECT_EQ(ArchiveMemberCount(), 0);
+    writeFile("course/loose.txt", "loose");
+    EXPECT_EQ(load("loose.txt"), "loose");
+}
+
+TEST_F(ArchiveTest, FindMemberLowersTheRequestAndTheLaterEqualNameWins) {
+    ASSERT_TRUE(openArchive(kSample));
+    const struct {
+        QString request;
+        int index;
+    } cases[] = {
+        {"a.txt", 2},
+        {"A.TXT", 2},
+        {"Pics\\A.JPG", 1},
+        {"ТЕМЫ\\Тема 1.HTM", 4},
+        {"Caps.txt", -1},  // stored with a capital: never found
+        {"caps.txt", -1},
+        {"✓.txt", -1},  // not writable in Windows-1251, so not the member "?.txt"
+        {"?.txt", 5},
+        {"pics/a.jpg", -1},
+        {"", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindMember(c.request), c.index) << c.request.toStdString();
+}
+
+TEST_F(ArchiveTest, IndexGivesTheAnswersOfAScanFromTheEnd) {
+    // Few distinct names over many entries: duplicates, capitals and hash neighbours abound.
+    QRandomGenerator random(7);
+    std::vector<Member> members;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray name;
+        for (int n = random.bounded(1, 5); n > 0; --n) name += "aAbB\\\xe0\xc0."[random.bounded(8)];
+        members.push_back({name, QByteArray::number(i), 0});
+    }
+    ASSERT_TRUE(openArchive(members));
+    for (const Member& m : members) {
+        const QString request = codec::decode(m.name);
+        const QByteArray lowered = cp1251(request.toLower());
+        int expected = -1;
+        for (int i = int(members.size()) - 1; i >= 0 && expected < 0; --i)
+            if (members[size_t(i)].name == lowered) expected = i;
+        ASSERT_EQ(FindMember(request), expected) << m.name.toStdString();
+        ASSERT_EQ(FindMember(request.toUpper()), expected) << m.name.toStdString();
+    }
+}
+
+TEST_F(ArchiveTest, ExtractMemberUnscramblesOnlyFlagOne) {
+    ASSERT_TRUE(openArchive(kSample));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"pics\\a.jpg", "jpeg bytes"},
+        {"raw.bin", "\x01\x02\x5A"},
+        {"empty.txt", ""},
+        {"a.txt", "later"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes("stale content");
+        ExtractMember(bytes, FindMember(c.name));
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+    }
+    for (int outside : {-1, int(kSample.size())}) {
+        QByteArray bytes("stale");
+        ExtractMember(bytes, outside);
+        EXPECT_EQ(bytes, "stale");
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ArchiveTest, MemberReachingPastTheEndIsRefusedWithAMessage) {
+    QByteArray bytes = ArchiveWriter::build({{"big.htm", "0123456789", 0}, {"ok.txt", "ok", 0}});
+    qToLittleEndian<quint32>(1000, bytes.data() + sizeFieldOf(bytes, 0));
+    ASSERT_TRUE(openArchive(bytes));
+    writeFile("course/big.htm", "loose copy");
+    EXPECT_EQ(load("big.htm"), "");
+    EXPECT_EQ(load("ok.txt"), "ok");
+    EXPECT_EQ(messages(), QStringList{kMsgDamagedMember + "\\nbig.htm"});
+}
+
+TEST_F(ArchiveTest, LoadMemberPrefersTheArchiveThenTheLooseFile) {
+    ASSERT_TRUE(openArchive(kSample));
+    writeFile("course/a.txt", "loose a");
+    writeFile("course/sub/only.txt", "only on disk");
+    writeFile("outside.txt", "outside");
+    writeFile("elsewhere/longer/path/x.txt", "elsewhere");
+    const struct {
+        QString name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a.txt", "later"},
+        {"A.TXT", "later"},
+        {winPath("course/PICS/A.JPG"), "jpeg bytes"},
+        {"sub\\only.txt", "only on disk"},
+        {"SUB/Only.TXT", "only on disk"},
+        {"..\\outside.txt", "outside"},
+        {winPath("elsewhere/longer/path/x.txt"), "elsewhere"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(load(c.name), c.bytes) << c.name.toStdString();
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ArchiveTest, NameFoundNowhereGivesAnEmptyStreamAndOneMessage) {
+    ASSERT_TRUE(openArchive(kSample));
+    EXPECT_EQ(load("pics\\none.jpg"), "");
+    EXPECT_EQ(load(""), "untouched");
+    EXPECT_EQ(messages(), QStringList{kMsgFileNotFound + "\\npics\\none.jpg"});
+}
+
+TEST_F(ArchiveTest, ClosedArchiveServesLooseFiles) {
+    writeFile("course/page.htm", "<html>");
+    EXPECT_EQ(load("page.htm"), "<html>");
+    EXPECT_EQ(FindMember("page.htm"), -1);
+}
+
+TEST_F(ArchiveTest, PackIsPositionedAtTheStartAndReadable) {
+    ASSERT_TRUE(openArchive(kSample));
+    const auto pack = OpenMember("темы\\тема 1.htm");
+    EXPECT_TRUE(pack->isReadable());
+    EXPECT_EQ(pack->pos(), 0);
+    EXPECT_EQ(pack->readAll(), "<p>");
+    EXPECT_EQ(OpenMember("missing.txt")->size(), 0);
+}
+
+TEST_F(ArchiveTest, ResourceExistsAsksTheArchiveAndTheDisk) {
+    ASSERT_TRUE(openArchive(kSample));
+    writeFile("course/disk.txt", "d");
+    writeFile("other.txt", "o");
+    const struct {
+        QString name;
+        bool exists;
+    } cases[] = {
+        {"A.TXT", true},
+        {"disk.txt", true},
+        {"\\disk.txt", true},
+        {winPath("course/pics/a.jpg"), true},
+        {winPath("course/disk.txt"), true},
+        {winPath("other.txt"), true},
+        {"Caps.txt", false},
+        {"none.txt", false},
+        {"C:\\Windows\\a.txt", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResourceExists(c.name), c.exists) << c.name.toStdString();
+}
+
+TEST(StripBaseFolder, CutsAsManyCharactersAsTheBaseHasFromDrivePaths) {
+    const struct {
+        QString path, base, result;
+    } cases[] = {
+        {"C:\\c\\pics\\a.jpg", "C:\\c\\", "pics\\a.jpg"},
+        {"D:\\x\\pics\\a.jpg", "C:\\c\\", "pics\\a.jpg"},  // the prefix is not compared
+        {"pics\\a.jpg", "C:\\c\\", "pics\\a.jpg"},
+        {"C:\\a", "C:\\course\\", "C:\\a"},
+        {"C:\\c\\a", "", "C:\\c\\a"},
+        {"", "C:\\c\\", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StripBaseFolder(c.path, c.base), c.result) << c.path.toStdString();
+}
+
+TEST(CopyStreamBytes, ShortSourceLeavesTheRestZero) {
+    QByteArray source("abc");
+    QBuffer buffer(&source);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(1);
+    QByteArray destination("previous content");
+    CopyStreamBytes(buffer, destination, 5);
+    EXPECT_EQ(destination, QByteArray("bc\0\0\0", 5));
+}
+
+TEST(ArchiveWriter, RefusesNamesLongerThan255Bytes) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ArchiveWriter writer(buffer);
+    EXPECT_TRUE(writer.add(QByteArray(255, 'a'), "x"));
+    EXPECT_FALSE(writer.add(QByteArray(256, 'a'), "x"));
+    EXPECT_FALSE(writer.error().isEmpty());
+    EXPECT_FALSE(writer.finish());
+}
