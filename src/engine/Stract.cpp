@@ -1,0 +1,486 @@
+#include "engine/Stract.h"
+
+#include "archive/IniFile.h"
+#include "archive/Values.h"
+#include "engine/ActionTargets.h"
+#include "engine/Splash.h"
+#include "platform/core/Codec.h"
+#include "platform/core/Services.h"
+#include "platform/theme/TeControls.h"
+#include "platform/theme/TeNotebook.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QToolTip>
+
+namespace zv {
+namespace {
+
+const QString kMsgNoForm = QStringLiteral("Build. В описании нет раздела формы (type=form)");
+const QString kMsgNotSupported = QStringLiteral("MakeObject. Объект %1: тип %2 в этой версии программы не поддерживается");
+const QString kMsgBadName = QStringLiteral("MakeObject. Имя объекта %1 недопустимо: нужны латинские буквы, цифры и _, не с цифры");
+const QString kMsgDuplicateName = QStringLiteral("MakeObject. Имя объекта %1 уже занято");
+const QString kMsgNoMaster = QStringLiteral("Build. Объект %1 не создан: не найден родитель %2");
+const QString kMsgNotContainer = QStringLiteral("Build. Объект %1 не создан: %2 не может быть родителем");
+const QString kMsgMasterCycle = QStringLiteral("Build. Объект %1 не создан: круговая ссылка родителей (%2)");
+
+// The engine whose hint handler is installed: the last one that built.
+QPointer<TSkStract>& hintEngine() {
+    static QPointer<TSkStract> engine;
+    return engine;
+}
+
+const char* const kActiveEngine = "zvActiveEngine";
+
+bool sameName(const QString& a, const QString& b) { return codec::lower(a) == codec::lower(b); }
+
+QString actionOf(const QObject* object) {
+    const auto* holder = dynamic_cast<const ActionHolder*>(object);
+    return holder ? holder->Action() : QString();
+}
+
+}  // namespace
+
+TSkStract::TSkStract(std::unique_ptr<EngineWindow> window, const QString& descriptionFile)
+    : window_(std::move(window)), dispatcher_(*this), skins_(window_->Widget()) {
+    window_->SuspendPainting();
+    window_->SetOnMaximizeToggle([this] { FrameMaximized(); });
+    window_->SetOnAction([this](const RHelpAction& record) { ExecAction(record); });
+    window_->Widget()->setProperty(kActiveEngine, QVariant::fromValue<QObject*>(this));
+    window_->SetDescriptionFile(descriptionFile);
+}
+
+TSkStract::~TSkStract() {
+    ini_.reset();
+    window_->SuspendPainting();
+    window_->Widget()->hide();
+    // Children go with their parents, so the list is walked from its newest entry.
+    std::vector<QPointer<QObject>> owned;
+    for (const Created& c : objects_)
+        owned.emplace_back(c.object);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+        delete it->data();
+    CloseSplash();
+    // The window may outlive its engines; it must not call into a dead one.
+    if (window_->Widget()->property(kActiveEngine).value<QObject*>() == this) {
+        window_->SetOnAction({});
+        window_->SetOnSizeChanged({});
+        window_->SetOnMaximizeToggle({});
+        window_->SetOnFrameResized({});
+        window_->Widget()->setProperty(kActiveEngine, QVariant());
+    }
+    window_->ResumePainting();
+}
+
+QString TSkStract::sectionType(const QString& section) const {
+    return ini_->ReadString(section, QStringLiteral("type"), QString()).toLower();
+}
+
+void TSkStract::Build() {
+    ini_ = std::make_unique<TPakIniFile>(window_->DescriptionFile());
+    const QStringList sections = ini_->ReadSections();
+    if (sections.isEmpty()) {
+        services().message(kMsgNoData + window_->DescriptionFile() + kMsgNoDataEnd);
+        return;
+    }
+    // A value that cannot be read ends the build; the window must still paint.
+    struct Cleanup {
+        TSkStract* engine;
+        ~Cleanup() {
+            if (std::uncaught_exceptions() > 0) {
+                engine->work_.clear();
+                engine->CloseSplash();
+                engine->window_->ResumePainting();
+            }
+        }
+    } cleanup{this};
+
+    work_.clear();
+    unbuilt_.clear();
+    for (const QString& section : sections)
+        work_.push_back({section, ini_->ReadString(section, QStringLiteral("master"), QString()).toLower()});
+
+    for (size_t i = 0; i < work_.size();) {
+        if (sectionType(work_[i].name) == QLatin1String("form")) {
+            const QString name = work_[i].name;
+            work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
+            makeForm(name);
+        } else {
+            ++i;
+        }
+    }
+    if (ownPage_ < 0) {
+        work_.clear();
+        ReportError(kMsgNoForm);
+        window_->ResumePainting();
+        return;
+    }
+    // Every menu exists before any control that names it.
+    for (size_t i = 0; i < work_.size();) {
+        if (sectionType(work_[i].name) == QLatin1String("pop_menu")) {
+            const QString name = work_[i].name;
+            work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
+            MakeObject(window_->Widget(), name, QStringLiteral("pop_menu"));
+        } else {
+            ++i;
+        }
+    }
+    placeRemaining();
+    work_.clear();
+
+    RunAction(window_->StartAction());
+    if (splashCloseAuto_)
+        CloseSplash();
+    else if (splash_ && splash_->bar())
+        splash_->bar()->setValue(splash_->bar()->maximum());
+    window_->ResumePainting();
+
+    if (hintEngine())
+        qApp->removeEventFilter(hintEngine());
+    qApp->installEventFilter(this);
+    hintEngine() = this;
+    window_->SetOnSizeChanged([this](int width, int height) { FormSizeChanged(width, height); });
+    window_->SetOnFrameResized([this] { FrameResized(); });
+}
+
+void TSkStract::makeForm(const QString& name) {
+    const QString colour = ini_->ReadString(name, QStringLiteral("color"), QString());
+    formName_ = name.toLower();
+    MakeObject(window_->Widget(), name, QStringLiteral("form"));
+    if (!colour.isEmpty())
+        window_->SetPageColor(toQColor(ParseColor(colour)));
+    if (TTeNotebook* book = window_->PageBook()) {
+        book->addPage(QStringLiteral("p%1").arg(book->pageCount()));
+    } else {
+        book = window_->CreatePageBook();
+        if (window_->MoveByDragging())
+            window_->InstallMoveHandler(book);
+    }
+    ownPage_ = window_->PageBook()->currentIndex();
+}
+
+// Top-level objects in section order, each followed at once by its descendants.
+// What is left then has no reachable parent: the tree is broken, and building
+// stops there with a report naming the object.
+void TSkStract::placeRemaining() {
+    QWidget* page = window_->PageBook()->page(ownPage_);
+    if (const auto colour = window_->PageColor())
+        setBackgroundColor(page, *colour);
+    for (size_t i = 0; i < work_.size();) {
+        const WorkEntry entry = work_[i];
+        if (!entry.master.isEmpty() && entry.master != formName_) {
+            ++i;
+            continue;
+        }
+        work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (QWidget* container = MakeObject(page, entry.name, sectionType(entry.name)))
+            CreateChildren(container, entry.name);
+        i = 0;  // CreateChildren may have taken entries before i
+    }
+    // Descendants of objects that could not be built were reported with them.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (size_t i = 0; i < work_.size(); ++i) {
+            if (unbuilt_.contains(work_[i].master)) {
+                unbuilt_.insert(work_[i].name.toLower());
+                work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    if (work_.empty())
+        return;
+    const WorkEntry& orphan = work_.front();
+    const QString master = ini_->ReadString(orphan.name, QStringLiteral("master"), QString());
+    const TypeRow* masterRow = ini_->SectionExists(master) ? FindType(sectionType(master)) : nullptr;
+    if (!ini_->SectionExists(master))
+        ReportError(kMsgNoMaster.arg(orphan.name, master));
+    else if (!masterRow || !masterRow->container || masterRow->role == TypeRole::Form)
+        ReportError(kMsgNotContainer.arg(orphan.name, master));
+    else
+        ReportError(kMsgMasterCycle.arg(orphan.name, master));
+}
+
+void TSkStract::CreateChildren(QWidget* parent, const QString& parentName) {
+    const QString key = parentName.toLower();
+    for (size_t i = 0; i < work_.size();) {
+        if (work_[i].master != key) {
+            ++i;
+            continue;
+        }
+        const WorkEntry entry = work_[i];
+        work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (QWidget* container = MakeObject(parent, entry.name, sectionType(entry.name)))
+            CreateChildren(container, entry.name);
+        i = 0;  // keeps the children in section order after a nested walk
+    }
+}
+
+QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QString& type) {
+    const TypeRow* row = FindType(type);
+    if (!row) {
+        unbuilt_.insert(name.toLower());
+        ReportError(kMsgUnknownType.arg(name, type.toLower()));
+        return nullptr;
+    }
+    switch (row->role) {
+    case TypeRole::Form:
+        SetProperty(window_->Widget(), name, QStringLiteral("form"));
+        return nullptr;
+    case TypeRole::HotKeys:
+        MakeHotKeys(name);
+        return nullptr;
+    case TypeRole::Nothing:
+        return nullptr;
+    case TypeRole::Control:
+        break;
+    }
+    const ControlClass* cls = FindControlClass(row->kind);
+    QWidget* owner = row->owner == ObjectOwner::Window ? window_->Widget() : parent;
+    if (!cls) {
+        unbuilt_.insert(name.toLower());
+        ReportError(kMsgNotSupported.arg(name, QString(row->name)));
+        return nullptr;
+    }
+    if (!checkName(name, owner)) {
+        unbuilt_.insert(name.toLower());
+        return nullptr;
+    }
+    QObject* object = cls->create(parent, window_->Widget(), name);
+    object->setObjectName(name);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget)
+        widget->setAccessibleName(name);
+    remember(object, row->kind);
+    if (cls->wire)
+        cls->wire(object, *this);
+    if (widget && row->movesWindow && window_->MoveByDragging())
+        window_->InstallMoveHandler(widget);
+    if (cls->build)
+        cls->build(object, name, *this);
+    else
+        SetProperty(object, name, type);
+    if (cls->finish)
+        cls->finish(object);
+    if (!row->container)
+        return nullptr;
+    return cls->childArea ? cls->childArea(object) : widget;
+}
+
+bool TSkStract::checkName(const QString& name, const QObject* owner) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch()) {
+        ReportError(kMsgBadName.arg(name));
+        return false;
+    }
+    for (const QObject* sibling : owner->children()) {
+        if (sameName(sibling->objectName(), name)) {
+            ReportError(kMsgDuplicateName.arg(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TSkStract::MakeHotKeys(const QString& name) {
+    for (const QString& key : ini_->ReadSection(name))
+        if (key.toLower() != QLatin1String("type"))
+            window_->AddHotKey(ini_->ReadString(name, key, QString()));
+}
+
+void TSkStract::remember(QObject* object, ObjectKind kind) {
+    objects_.push_back({object, kind});
+    connect(object, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
+}
+
+void TSkStract::forget(QObject* object) {
+    std::erase_if(objects_, [object](const Created& c) { return c.object == object; });
+}
+
+void TSkStract::Activate() {
+    TTeNotebook* book = window_->PageBook();
+    if (!book || ownPage_ < 0)
+        return;
+    book->setCurrentIndex(ownPage_);
+    installWindowCallbacks();
+    const QWidget* w = window_->Widget();
+    FormSizeChanged(w->width(), w->height());
+    ShowStateButtons(window_->IsMaximized());
+}
+
+void TSkStract::installWindowCallbacks() {
+    window_->Widget()->setProperty(kActiveEngine, QVariant::fromValue<QObject*>(this));
+    window_->SetOnMaximizeToggle([this] { FrameMaximized(); });
+    window_->SetOnSizeChanged([this](int width, int height) { FormSizeChanged(width, height); });
+    window_->SetOnAction([this](const RHelpAction& record) { ExecAction(record); });
+}
+
+QObject* TSkStract::findIn(const QList<QObject*>& list, const QString& name) const {
+    for (QObject* object : list)
+        if (sameName(object->objectName(), name))
+            return object;
+    return nullptr;
+}
+
+QList<QObject*> TSkStract::Objects(ObjectKind kind) const {
+    QList<QObject*> list;
+    for (const Created& c : objects_)
+        if (c.kind == kind)
+            list.append(c.object);
+    return list;
+}
+
+QList<QObject*> TSkStract::AllObjects() const {
+    QList<QObject*> list;
+    for (const Created& c : objects_)
+        list.append(c.object);
+    return list;
+}
+
+QObject* TSkStract::GetControl(const QString& name) {
+    QObject* found = findIn(AllObjects(), name);
+    if (!found)
+        ReportError(kMsgGetControl + name);
+    return found;
+}
+
+QObject* TSkStract::GetComponent(const QString& name, ObjectKind kind) {
+    QObject* found = findIn(Objects(kind), name);
+    if (!found)
+        ReportError(kMsgGetComponent + name);
+    return found;
+}
+
+QObject* TSkStract::GetComponent(const QString& name, const QString& type) {
+    const TypeRow* row = FindType(type);
+    if (!row || row->role != TypeRole::Control) {
+        ReportError(kMsgGetComponent + name);
+        return nullptr;
+    }
+    return GetComponent(name, row->kind);
+}
+
+void* TSkStract::typedPointer(QObject* object, ObjectKind kind) const {
+    const ControlClass* cls = FindControlClass(kind);
+    return object && cls && cls->typed ? cls->typed(object) : nullptr;
+}
+
+QObject* TSkStract::FindComboByCommand(const QString& command) const {
+    for (QObject* combo : Objects(ObjectKind::ComboBox))
+        if (sameName(TextBefore(actionOf(combo), QStringLiteral("*")), command))
+            return combo;
+    return nullptr;
+}
+
+QObject* TSkStract::FindSpButtonByAction(const QString& command, const QString& rest) const {
+    for (QObject* button : Objects(ObjectKind::SpButton)) {
+        QString tail = actionOf(button);
+        const QString first = SplitFirst(tail, QStringLiteral("*"));
+        if (sameName(first, command) && (rest.isEmpty() || sameName(tail, rest)))
+            return button;
+    }
+    return nullptr;
+}
+
+void TSkStract::ReportError(const QString& message) {
+    if (showErrors_)
+        services().message(window_->DescriptionFile() + QStringLiteral("\r\n") + message);
+}
+
+void TSkStract::ExecAction(const RHelpAction& record) { dispatcher_.ExecAction(record); }
+void TSkStract::RunAction(const QString& text) { dispatcher_.RunAction(text); }
+void TSkStract::ControlClick(QObject* control) { dispatcher_.ControlClick(control); }
+void TSkStract::ControlKey(QObject* control, int key) { dispatcher_.ControlKey(control, key); }
+void TSkStract::TreeExSelected(QObject* tree, QTreeWidgetItem* item) { dispatcher_.TreeExSelected(tree, item); }
+
+QWidget* TSkStract::Window() const { return window_->Widget(); }
+
+QString TSkStract::TypeOf(const QObject* object) const {
+    for (const Created& c : objects_) {
+        if (c.object == object)
+            return QString(RowOf(c.kind).name);
+        if (c.kind == ObjectKind::PopMenu && object && object->parent() == c.object)
+            return QStringLiteral("menu_item");
+    }
+    return {};
+}
+
+void TSkStract::FormSizeChanged(int width, int height) {
+    // Panels first, then parent panels: the kinds' order in the table.
+    for (int k = 0; k < kObjectKindCount; ++k) {
+        const ControlClass* cls = FindControlClass(static_cast<ObjectKind>(k));
+        if (cls && cls->windowResized)
+            for (QObject* object : Objects(static_cast<ObjectKind>(k)))
+                cls->windowResized(object);
+    }
+    window_->ResumePainting();
+    if (window_->Widget()->isVisible())
+        RunAction(QStringLiteral("resize_form*%1*%2").arg(width).arg(height));
+}
+
+void TSkStract::FrameResized() {
+    window_->SuspendPainting();
+    for (int k = 0; k < kObjectKindCount; ++k) {
+        const ControlClass* cls = FindControlClass(static_cast<ObjectKind>(k));
+        if (cls && cls->frameResized)
+            for (QObject* object : Objects(static_cast<ObjectKind>(k)))
+                cls->frameResized(object);
+    }
+}
+
+void TSkStract::FrameMaximized() {
+    if (window_->MaximizedOnlyButtons().isEmpty() || window_->NormalOnlyButtons().isEmpty())
+        return;
+    if (window_->IsMaximized())
+        ShowStateButtons(false);
+    else if (!window_->IsMinimized())
+        ShowStateButtons(true);
+}
+
+void TSkStract::ShowStateButtons(bool maximized) {
+    const bool reporting = showErrors_;
+    showErrors_ = false;
+    const auto show = [this](const QString& names, bool visible) {
+        for (const QString& name : names.split(u';'))
+            if (auto* button = qobject_cast<QWidget*>(GetComponent(name, ObjectKind::SpButton)))
+                button->setVisible(visible);
+    };
+    show(window_->MaximizedOnlyButtons(), maximized);
+    show(window_->NormalOnlyButtons(), !maximized);
+    showErrors_ = reporting;
+}
+
+bool TSkStract::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && ListBoxHint(watched, event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+// A list box item wider than its box shows its whole text as the hint, right
+// over the item.
+bool TSkStract::ListBoxHint(QObject* watched, QEvent* event) {
+    const QList<QObject*> boxes = Objects(ObjectKind::ListBox);
+    QAbstractItemView* view = nullptr;
+    for (QObject* candidate : {watched, watched->parent()})
+        if (candidate && boxes.contains(candidate))
+            view = qobject_cast<QAbstractItemView*>(candidate);
+    if (!view)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint pos = view->viewport()->mapFromGlobal(help->globalPos());
+    const QModelIndex index = view->indexAt(pos);
+    if (!index.isValid())
+        return false;
+    const QString text = index.data().toString();
+    if (QFontMetrics(QApplication::font()).horizontalAdvance(text) <= view->width() - 25)
+        return false;
+    const QRect item = view->visualRect(index);
+    QToolTip::showText(view->viewport()->mapToGlobal(item.topLeft()) - QPoint(2, 1), text, view->viewport(), item);
+    return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,184 @@
+#pragma once
+// The interface description engine: reads a description file and builds what it
+// describes onto a window — one page of its page book, pop-up menus, hot keys and
+// every control, parent before child — applies each object's keys, wires the
+// controls to the dispatcher and keeps the objects for lookup by name.
+//
+// Several engines may build pages of one window; Activate switches between them.
+#include "engine/Action.h"
+#include "engine/Dispatcher.h"
+#include "engine/EngineWindow.h"
+#include "engine/ObjectClasses.h"
+#include "engine/Skin.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QTreeWidgetItem;
+
+namespace zv {
+
+class TPakIniFile;
+class SplashWindow;
+
+inline const QString kMsgNoData = QStringLiteral("Нету данных в ");
+inline const QString kMsgNoDataEnd = QStringLiteral(". Это безусловно End...");
+inline const QString kMsgGetControl = QStringLiteral("GetControl. Не найден контрол: ");
+inline const QString kMsgGetComponent = QStringLiteral("GetComponent. Не найден контрол: ");
+inline const QString kMsgUnknownType = QStringLiteral("MakeObject. Объект %1 имеет неизвестный тип %2");
+
+class TSkStract : public QObject, public DispatchEngine {
+    Q_OBJECT
+public:
+    TSkStract(std::unique_ptr<EngineWindow> window, const QString& descriptionFile);
+    ~TSkStract() override;
+
+    // Builds everything the description file describes. A value that cannot be
+    // read throws ConversionError; the objects built so far stay.
+    void Build();
+    // Shows this engine's page and routes the window's callbacks here.
+    void Activate();
+
+    // Lookups in any letter case; a miss is reported while ShowErrors is on.
+    QObject* GetControl(const QString& name) override;
+    QObject* GetComponent(const QString& name, ObjectKind kind);
+    QObject* GetComponent(const QString& name, const QString& type) override;
+    template <ObjectKind K>
+    ClassOf<K>* Find(const QString& name) {
+        return static_cast<ClassOf<K>*>(typedPointer(GetComponent(name, K), K));
+    }
+    TTeScrollBox* GetScrollBox(const QString& n) { return Find<ObjectKind::ScrollBox>(n); }
+    TSkMedia* GetMedia(const QString& n) { return Find<ObjectKind::Media>(n); }
+    TSkHtml* GetHtml(const QString& n) { return Find<ObjectKind::Html>(n); }
+    TSkPopMenu* GetPopMenu(const QString& n) { return Find<ObjectKind::PopMenu>(n); }
+    TSkFlash* GetFlash(const QString& n) { return Find<ObjectKind::Flash>(n); }
+    TSkTrackBar* GetTrackBar(const QString& n) { return Find<ObjectKind::TrackBar>(n); }
+    TSkImage* GetImage(const QString& n) { return Find<ObjectKind::Image>(n); }
+    TSkTree* GetTree(const QString& n) { return Find<ObjectKind::Tree>(n); }
+    TSkTreeEx* GetTreeEx(const QString& n) { return Find<ObjectKind::TreeEx>(n); }
+    TSkButton* GetButton(const QString& n) { return Find<ObjectKind::Button>(n); }
+    TSkSpeedButton* GetSpButton(const QString& n) { return Find<ObjectKind::SpButton>(n); }
+    TSkSplitter* GetSplitter(const QString& n) { return Find<ObjectKind::Split>(n); }
+    TSkEditBox* GetEditBox(const QString& n) { return Find<ObjectKind::EditBox>(n); }
+    TSkLabel* GetLabel(const QString& n) { return Find<ObjectKind::Label>(n); }
+    TSkRadioButton* GetRButton(const QString& n) { return Find<ObjectKind::RButton>(n); }
+    TSkPanel* GetPanel(const QString& n) { return Find<ObjectKind::Panel>(n); }
+    TSkProgressBar* GetProgressBar(const QString& n) { return Find<ObjectKind::ProgressBar>(n); }
+    TParentPanel* GetParentPanel(const QString& n) { return Find<ObjectKind::ParentPanel>(n); }
+    TSkGrid* GetGrid(const QString& n) { return Find<ObjectKind::Grid>(n); }
+    TSkComboBox* GetComboBox(const QString& n) { return Find<ObjectKind::ComboBox>(n); }
+
+    // The first combo box / speed button whose action's first field is `command`
+    // (and, for `rest` not empty, whose action after that field is `rest`), in
+    // any letter case. Nothing is reported.
+    QObject* FindComboByCommand(const QString& command) const;
+    QObject* FindSpButtonByAction(const QString& command, const QString& rest) const;
+
+    // The objects of one typed list, and of all lists, in creation order.
+    QList<QObject*> Objects(ObjectKind kind) const;
+    QList<QObject*> AllObjects() const;
+
+    bool ShowErrors() const { return showErrors_; }
+    void SetShowErrors(bool on) { showErrors_ = on; }
+    void ReportError(const QString& message) override;
+
+    // The dispatcher's entry points.
+    void ExecAction(const RHelpAction& record);
+    void RunAction(const QString& text);
+    void ControlClick(QObject* control);
+    void ControlKey(QObject* control, int key);
+    void TreeExSelected(QObject* tree, QTreeWidgetItem* item);
+
+    void SetHostCallback(ActionCallback callback) { host_ = std::move(callback); }
+    ActionCallback HostCallback() const override { return host_; }
+    QString HelpTopic() const override { return helpTopic_; }
+    void SetHelpTopic(const QString& topic) override { helpTopic_ = topic; }
+    QWidget* Window() const override;
+    QString TypeOf(const QObject* object) const override;
+
+    // The window's size callback, the frame's resize and maximize events.
+    void FormSizeChanged(int width, int height);
+    void FrameResized();
+    void FrameMaximized();
+    void ShowStateButtons(bool maximized);
+
+    // Applies the keys of section `name` to `object` as type `type` (the window
+    // for "form"): the layout keys from last to first, then the type's keys.
+    void SetProperty(QObject* object, const QString& name, const QString& type);
+
+    // The splash window a form section may open while the window is built.
+    void ShowSplash(const QString& specification);
+    void StepSplash();
+    void CloseSplash();
+    // The splash's progress bar position; -1 while there is none.
+    int SplashProgress() const;
+
+    // Engine fields that the form section sets.
+    void SetSavePosition(bool on) { savePosition_ = on; }
+    bool SavePosition() const { return savePosition_; }
+    void SetSplashCloseAuto(bool on) { splashCloseAuto_ = on; }
+    void SetRegistryPath(const QString& path) { registryPath_ = path; }
+    QString RegistryPath() const { return registryPath_; }
+    void SetSkinFile(const QString& file) { skinFile_ = file; }
+    QString SkinFile() const { return skinFile_; }
+    TSkSkin& Skins() { return skins_; }
+
+    EngineWindow& window() const { return *window_; }
+    // The page this engine built; -1 before Build.
+    int OwnPage() const { return ownPage_; }
+    // The description file read by the last Build.
+    const TPakIniFile* Description() const { return ini_.get(); }
+    Dispatcher& dispatcher() { return dispatcher_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct WorkEntry {
+        QString name;
+        QString master;  // lower-cased
+    };
+    QString sectionType(const QString& section) const;
+    void makeForm(const QString& name);
+    void placeRemaining();
+    QWidget* MakeObject(QWidget* parent, const QString& name, const QString& type);
+    void CreateChildren(QWidget* parent, const QString& parentName);
+    void MakeHotKeys(const QString& name);
+    bool checkName(const QString& name, const QObject* owner);
+    void remember(QObject* object, ObjectKind kind);
+    void forget(QObject* object);
+    void* typedPointer(QObject* object, ObjectKind kind) const;
+    QObject* findIn(const QList<QObject*>& list, const QString& name) const;
+    void installWindowCallbacks();
+    bool ListBoxHint(QObject* watched, QEvent* event);
+
+    std::unique_ptr<EngineWindow> window_;
+    std::unique_ptr<TPakIniFile> ini_;
+    Dispatcher dispatcher_;
+    int ownPage_ = -1;
+    bool savePosition_ = false;
+    QString helpTopic_;
+    bool splashCloseAuto_ = true;
+    std::unique_ptr<SplashWindow> splash_;
+    int splashStep_ = 1;
+    TSkSkin skins_;
+    ActionCallback host_;
+    QString skinFile_;
+    QString registryPath_;
+    QString formName_;
+    bool showErrors_ = true;
+    struct Created {
+        QObject* object;
+        ObjectKind kind;
+    };
+    std::vector<Created> objects_;  // every created object, in creation order
+    std::vector<WorkEntry> work_;   // sections still to build, during Build
+    QSet<QString> unbuilt_;         // sections that could not be built (lower-cased)
+};
+
+}  // namespace zv
