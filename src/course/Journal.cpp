@@ -66,8 +66,17 @@ bool Journal::write(const QString& text, const QString& failure) {
         services().message(failure + QStringLiteral("\r\nНе удалось создать папку «%1».").arg(folder_));
         return false;
     }
+    // Unbuffered, so a short write (a full disk) shows here instead of vanishing
+    // in a flush that reports success for the part it managed.
+    const QByteArray bytes = journalBytes(text);
     QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(journalBytes(text)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        services().message(failure + QStringLiteral("\r\n") + reasonOf(error, filePath()));
+        return false;
+    }
+    if (!file.commit()) {
         services().message(failure + QStringLiteral("\r\n") + reasonOf(file.error(), filePath()));
         return false;
     }
