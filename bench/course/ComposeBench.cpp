@@ -1,0 +1,124 @@
+// Composing a 200-question test from 4 files, against handing the same
+// finished page over without composition. Both end in the same view hook, so
+// once the HTML view is plugged in there the ratio is the learner's wait for a
+// composed test against a ready-made one.
+#include "course/TestComposer.h"
+#include "platform/core/Codec.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <map>
+
+using namespace zv;
+
+namespace {
+
+// Where the HTML view goes: load the page and wait until it is laid out.
+// Empty until the view side of this benchmark is written; the pages then only
+// reach the point where the view would take them.
+std::function<void(const QString&)> g_showPageInView;
+
+void showPage(const QString& html) {
+    if (g_showPageInView) g_showPageInView(html);
+    benchmark::DoNotOptimize(html.constData());
+}
+
+constexpr int kFiles = 4;
+constexpr int kQuestionsPerFile = 50;
+constexpr int kQuestionsInFile = 60;
+const QString kFolder = QStringLiteral("test\\");
+
+class MemoryFiles : public CourseFiles {
+public:
+    QMap<QString, QByteArray> files;
+    QByteArray open(const QString& name) override { return files.value(name); }
+    QString readText(const QString& name) override { return codec::decode(files.value(name)); }
+};
+
+QString slots6(const QString& pattern) {
+    QString out;
+    for (int k = 1; k <= 6; ++k) out += QString(pattern).replace("K", QString::number(k));
+    return out;
+}
+
+struct Course {
+    MemoryFiles files;
+    TArrayInt entries;
+
+    Course() {
+        auto put = [this](const QString& name, const QString& text) { files.files.insert(name, codec::encode(text)); };
+        put(kFolder + "header.htm", "<html><body><form>");
+        put(kFolder + "footer.htm", "</form></body></html>");
+        put(kFolder + "title.htm", "<h2>Раздел</h2>");
+        put(kFolder + "page.htm", "<p><b><num>.</b> <quest> <hrefText></p><table>" +
+                                      slots6("<ansK><tr><td><input type=\"radio\" name=\"q<idK>\" id=\"<idK>\" "
+                                             "need=\"<needK>\"></td><td><answerK></td></tr></ansK>") +
+                                      "</table>");
+        put(kFolder + "report.htm",
+            "<p><b><num>.</b> <quest></p><table>" + slots6("<ansK><tr><td tdparamK><answerK></td></tr></ansK>") +
+                "</table>");
+        for (int f = 0; f < kFiles; ++f) {
+            QString xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<LISTDATA title=\"title.htm\" "
+                          "template=\"page.htm\" rep_title=\"title.htm\" rep_body=\"report.htm\">\n";
+            for (int q = 0; q < kQuestionsInFile; ++q) {
+                xml += QStringLiteral("<QUEST><QUESTBLOCK1><TEXT>Вопрос %1 о природе родного края?</TEXT>"
+                                      "</QUESTBLOCK1><TEXTFN>text%1.htm</TEXTFN><QUESTBLOCK2>")
+                           .arg(q);
+                for (int a = 0; a < 4; ++a) xml += QStringLiteral("<text>Ответ %1 на вопрос %2</text>").arg(a).arg(q);
+                xml += "</QUESTBLOCK2></QUEST>\n";
+            }
+            const QString name = QStringLiteral("test%1.xml").arg(f);
+            put(name, xml + "</LISTDATA>");
+            entries.Add(kQuestionsPerFile);
+            entries.SetName(f, name);
+        }
+    }
+};
+
+Course& course() {
+    static Course c;
+    return c;
+}
+
+void BM_ShowFinishedPage(benchmark::State& state) {
+    QRandomGenerator random(1);
+    TestComposer composer(course().files, kFolder, random);
+    const ComposedTest finished = composer.Compose(course().entries);
+    for (auto _ : state) showPage(finished.pageParts.JoinLines());
+}
+BENCHMARK(BM_ShowFinishedPage)->Unit(benchmark::kMillisecond);
+
+void BM_ComposeAndShow(benchmark::State& state) {
+    QRandomGenerator random(1);
+    for (auto _ : state) {
+        TestComposer composer(course().files, kFolder, random);
+        showPage(composer.Compose(course().entries).pageParts.JoinLines());
+    }
+}
+BENCHMARK(BM_ComposeAndShow)->Unit(benchmark::kMillisecond);
+
+// Remembers each benchmark's time so the ratio can be printed after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double baseline = reporter.times["BM_ShowFinishedPage"];
+    if (baseline > 0)
+        std::printf("compose and show / show finished page: %.2fx\n", reporter.times["BM_ComposeAndShow"] / baseline);
+    benchmark::Shutdown();
+    return 0;
+}
