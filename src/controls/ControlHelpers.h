@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 
 #include <QPoint>
+#include <optional>
 
 class QWidget;
 
@@ -14,7 +15,8 @@ RHelpAction anchoredAction(const QWidget* control, const QString& action);
 
 // Flips the control's own visibility. A control that is hidden remembers its
 // place in `saved`, and is put back there when shown again, undoing whatever a
-// layout pass did to it meanwhile.
-void toggleVisibleKeepingPlace(QWidget* control, QPoint& saved);
+// layout pass did to it meanwhile. A control never hidden this way stays where
+// it is when shown.
+void toggleVisibleKeepingPlace(QWidget* control, std::optional<QPoint>& saved);
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "platform/theme/TeControls.h"
 
 #include <QPoint>
+#include <optional>
 
 namespace zv {
 
@@ -15,7 +16,7 @@ public:
 
     PanelPlacement placement{this};
     QString actionText;
-    QPoint savedPlace;
+    std::optional<QPoint> savedPlace;  // set while hidden by ToggleVisible
 
     void SetWidthSpec(const QString& text) { placement.SetWidthSpec(text); }
     void SetHeightSpec(const QString& text) { placement.SetHeightSpec(text); }

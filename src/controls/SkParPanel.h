@@ -4,6 +4,7 @@
 #include "controls/PanelPlacement.h"
 
 #include <QPoint>
+#include <optional>
 #include <QWidget>
 
 namespace zv {
@@ -15,7 +16,7 @@ public:
 
     PanelPlacement placement{this};
     QString actionText;
-    QPoint savedPlace;
+    std::optional<QPoint> savedPlace;  // set while hidden by ToggleVisible
 
     void setColor(const QColor& color);
     void SetWidthSpec(const QString& text) { placement.SetWidthSpec(text); }

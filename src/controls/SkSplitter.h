@@ -3,6 +3,7 @@
 #include "platform/theme/TeControls.h"
 
 #include <QPoint>
+#include <optional>
 
 namespace zv {
 
@@ -11,7 +12,7 @@ class TSkSplitter : public TTeSplitter {
 public:
     explicit TSkSplitter(QWidget* parent);
     QString actionText;  // kept, never raised
-    QPoint savedPlace;
+    std::optional<QPoint> savedPlace;  // set while hidden by ToggleVisible
     void ToggleVisible();
 };
 
