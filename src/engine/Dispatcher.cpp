@@ -4,14 +4,19 @@
 #include "archive/Values.h"
 #include "engine/ActionTargets.h"
 #include "engine/Command.h"
+#include "engine/EngineWindow.h"
+#include "engine/Stract.h"
 #include "engine/ValueForms.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Services.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -104,8 +109,7 @@ void formMaximize(CommandCall& c) {
 }
 
 void formShow(CommandCall& c) {
-    if (c.a0.isEmpty() || !dispatchHooks().showDialog) return;
-    dispatchHooks().showDialog(c.engine.Window(), c.a0);
+    if (!c.a0.isEmpty()) dispatchHooks().showDialog(c.engine.Window(), c.a0);
 }
 
 void runFile(CommandCall& c) {
@@ -339,10 +343,53 @@ void startFile(const QString& file, const QString& parameters) {
     if (!started) services().message(kCannotRun + file);
 }
 
+// Runs a local event loop until the window is hidden or gone, as a modal dialog does.
+class ModalRun : public QObject {
+public:
+    explicit ModalRun(QWidget* window) : window_(window) {}
+
+    void exec() {
+        if (!window_) return;
+        window_->installEventFilter(this);
+        connect(window_, &QObject::destroyed, &loop_, &QEventLoop::quit);
+        window_->setWindowModality(Qt::ApplicationModal);
+        window_->show();
+        if (window_ && window_->isVisible()) loop_.exec();
+        if (window_) window_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop loop_;
+};
+
+// The dialog's engine has no host callback, so its unknown commands are dropped.
+// Both go when the dialog closes: nothing uses the engine afterwards, and its
+// destructor saves the dialog's favourites and position.
+void runDialog(QWidget* owner, const QString& descriptionFile) {
+    if (!dispatchHooks().newDialogWindow) return;
+    std::unique_ptr<EngineWindow> window = dispatchHooks().newDialogWindow(owner);
+    const QPointer<QWidget> widget = window->Widget();
+    struct DeleteWidget {
+        const QPointer<QWidget>& widget;
+        ~DeleteWidget() { delete widget.data(); }
+    } deleteWidget{widget};
+    TSkStract engine(std::move(window), descriptionFile);
+    engine.Build();
+    engine.Activate();
+    ModalRun(widget).exec();
+}
+
 }  // namespace
 
 DispatchHooks& dispatchHooks() {
-    static DispatchHooks hooks{endProgram, openHelp, startFile, {}};
+    static DispatchHooks hooks{endProgram, openHelp, startFile, runDialog, {}};
     return hooks;
 }
 

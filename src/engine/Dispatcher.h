@@ -8,11 +8,15 @@
 #include <QString>
 #include <functional>
 
+#include <memory>
+
 class QObject;
 class QTreeWidgetItem;
 class QWidget;
 
 namespace zv {
+
+class EngineWindow;
 
 // What the dispatcher needs of the engine that owns it; TSkStract implements it.
 class DispatchEngine {
@@ -34,7 +38,7 @@ public:
 };
 
 // The steps that leave the program or reach the desktop. Tests and headless runs
-// replace them; each has a working default except showDialog.
+// replace them; each has a working default except newDialogWindow.
 struct DispatchHooks {
     // form_close without a result: the program ends with this exit code.
     std::function<void(int exitCode)> exitProgram;
@@ -44,8 +48,10 @@ struct DispatchHooks {
     std::function<void(const QString& file, const QString& parameters)> runFile;
     // form_show: a dialog window owned by `owner`, built by a new engine from the
     // description file, shown modally and destroyed with its engine when it closes.
-    // The controls layer installs it, as only it knows the window class.
     std::function<void(QWidget* owner, const QString& descriptionFile)> showDialog;
+    // The empty dialog window (TfrmFORM) that showDialog builds on. The controls
+    // layer installs it, as only it knows the window class; unset, form_show does nothing.
+    std::function<std::unique_ptr<EngineWindow>(QWidget* owner)> newDialogWindow;
 };
 DispatchHooks& dispatchHooks();
 

@@ -2,9 +2,12 @@
 
 #include "archive/Paths.h"
 #include "engine/ActionTargets.h"
+#include "engine/EngineWindow.h"
 #include "platform/core/FileSystem.h"
+#include "platform/theme/TeNotebook.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -433,6 +437,77 @@ TEST_F(DispatcherTest, FormMaxiAndMiniReachTheWindow) {
 TEST_F(DispatcherTest, FormShowHandsTheDescriptionFileToTheDialogHook) {
     dispatcher.RunAction("form_show//form_show*Dlg.txt");
     EXPECT_EQ(log, QStringList{"dialog(1,Dlg.txt)"});
+}
+
+// A dialog window as the controls layer makes it, reduced to what building needs.
+class DialogWindow : public EngineWindow {
+public:
+    explicit DialogWindow(QWidget* owner) : widget_(new QWidget(owner, Qt::Window)) {
+        widget_->setObjectName("dialog");
+    }
+    QWidget* Widget() override { return widget_; }
+    QString DescriptionFile() const override { return file_; }
+    void SetDescriptionFile(const QString& name) override { file_ = name; }
+    QString StartAction() const override { return "host_only*1//help_id*from_dialog"; }
+    TTeNotebook* PageBook() const override { return book_; }
+    TTeNotebook* CreatePageBook() override { return book_ = new TTeNotebook(widget_); }
+    std::optional<QColor> PageColor() const override { return {}; }
+    void SetPageColor(const QColor&) override {}
+    bool MoveByDragging() const override { return false; }
+    void InstallMoveHandler(QWidget*) override {}
+    void AddHotKey(const QString&) override {}
+    QString MaximizedOnlyButtons() const override { return {}; }
+    QString NormalOnlyButtons() const override { return {}; }
+    void SetOnAction(ActionCallback) override {}
+    void SetOnSizeChanged(std::function<void(int, int)>) override {}
+    void SuspendPainting() override {}
+    void ResumePainting() override {}
+    void SetOnMaximizeToggle(std::function<void()>) override {}
+    void SetOnFrameResized(std::function<void()>) override {}
+    bool IsMaximized() const override { return false; }
+    bool IsMinimized() const override { return false; }
+
+private:
+    QWidget* widget_;
+    TTeNotebook* book_ = nullptr;
+    QString file_;
+};
+
+TEST_F(DispatcherTest, FormShowBuildsAModalDialogAndDestroysItWhenItCloses) {
+    QFile description(dir.filePath("dlg.txt"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write("[dlg]\r\ntype=form\r\n[settings]\r\ntype=none\r\n");
+    description.close();
+
+    dispatchHooks().showDialog = savedHooks.showDialog;
+    QPointer<QWidget> dialog;
+    bool wasModal = false;
+    dispatchHooks().newDialogWindow = [&](QWidget* owner) {
+        auto window = std::make_unique<DialogWindow>(owner);
+        dialog = window->Widget();
+        // The learner closes the dialog once it is up.
+        QTimer::singleShot(0, dialog, [&] {
+            wasModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            dialog->close();
+        });
+        return window;
+    };
+    engine.window.show();
+    recordHost();
+
+    dispatcher.RunAction("form_show*dlg.txt//help_id*after");
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(hosted.isEmpty());  // the dialog's engine has no host
+    EXPECT_EQ(engine.helpTopic, "after");
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(DispatcherTest, FormShowWithoutAWindowClassDoesNothing) {
+    dispatchHooks().showDialog = savedHooks.showDialog;
+    dispatchHooks().newDialogWindow = nullptr;
+    dispatcher.RunAction("form_show*dlg.txt//help_id*after");
+    EXPECT_EQ(engine.helpTopic, "after");
 }
 
 // ---- help, run, test --------------------------------------------------------------
