@@ -190,8 +190,16 @@ void arrange(QWidget* container) {
     c->busy = false;
 }
 
+bool alongTopOrBottom(Align a) { return a == Align::Top || a == Align::Bottom; }
+bool alongLeftOrRight(Align a) { return a == Align::Left || a == Align::Right; }
+
+// Moving between a horizontal and a vertical edge swaps width and height, as the
+// VCL does, so a splitter or bar keeps its thickness across the new edge.
 void setAlign(QWidget* w, Align a) {
-    item(w).align = a;
+    Item& it = item(w);
+    if ((alongTopOrBottom(it.align) && alongLeftOrRight(a)) || (alongLeftOrRight(it.align) && alongTopOrBottom(a)))
+        w->resize(w->height(), w->width());
+    it.align = a;
     arrangeParentOf(w);
 }
 

@@ -1,0 +1,148 @@
+// Theme files: plain and compressed forms, damaged files, class names in
+// selectors, and a link that applies its rules to the controls it is linked to.
+#include "platform/theme/TeControls.h"
+#include "platform/theme/ThemeFile.h"
+#include "platform/theme/ThemeLink.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace zv;
+
+namespace {
+
+const QByteArray kSheet = "TTeLabel[themeObject=\"warning\"] { color: #ff0000; }\n";
+
+TEST(ThemeFile, PlainTextIsReadAndClassNamesQualified) {
+    const ThemeText theme = parseThemeFile(kSheet);
+    ASSERT_TRUE(theme.ok()) << theme.error.toStdString();
+    EXPECT_EQ(theme.styleSheet, QString::fromLatin1("zv--TTeLabel[themeObject=\"warning\"] { color: #ff0000; }\n"));
+}
+
+TEST(ThemeFile, CompressedFormGivesTheSameText) {
+    const QByteArray stored = compressThemeText(kSheet);
+    ASSERT_TRUE(stored.startsWith(kCompressedMagic));
+    EXPECT_EQ(parseThemeFile(stored).styleSheet, parseThemeFile(kSheet).styleSheet);
+}
+
+TEST(ThemeFile, TextIsWindows1251UnlessMarkedUtf8) {
+    const QString expected = QStringLiteral("/* Синяя */ QLabel { }");
+    EXPECT_EQ(parseThemeFile(QByteArray("/* \xD1\xE8\xED\xFF\xFF */ QLabel { }")).styleSheet, expected);
+    EXPECT_EQ(parseThemeFile("\xEF\xBB\xBF" + expected.toUtf8()).styleSheet, expected);
+}
+
+struct BadCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+class BadThemeTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadThemeTest, IsRefusedWithAReason) {
+    const ThemeText theme = parseThemeFile(GetParam().bytes);
+    EXPECT_FALSE(theme.ok());
+    EXPECT_TRUE(theme.styleSheet.isEmpty());
+}
+
+QByteArray corrupted() {
+    QByteArray z = compressThemeText(kSheet.repeated(20));
+    z[z.size() / 2] = char(z[z.size() / 2] ^ 0x55);
+    z[z.size() / 2 + 1] = char(z[z.size() / 2 + 1] ^ 0x55);
+    return z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThemeFile, BadThemeTest,
+    ::testing::Values(BadCase{"NotZlibAfterMagic", QByteArray(kCompressedMagic) + "not a zlib stream"},
+                      BadCase{"CutShort", compressThemeText(kSheet.repeated(50)).chopped(10)},
+                      BadCase{"Corrupted", corrupted()},
+                      BadCase{"Binary", QByteArray("QLabel { }\0\x01\x02", 14)},
+                      BadCase{"UnclosedBrace", "QLabel { color: red;"},
+                      BadCase{"StrayBrace", "QLabel { } }"},
+                      BadCase{"UnclosedComment", "/* QLabel { }"},
+                      BadCase{"Bomb", compressThemeText(QByteArray(kMaxThemeSize + 1, ' '))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ThemeFile, ClassNamesAreQualifiedOnlyInSelectors) {
+    const std::map<QString, QString> cases = {
+        {"TSkButton { }", "zv--TSkButton { }"},
+        {".TTePanel, QWidget > TSkLabel:hover { }", ".zv--TTePanel, QWidget > zv--TSkLabel:hover { }"},
+        {"#TButton1 { }", "#TButton1 { }"},
+        {"[themeObject=\"TBig\"] { }", "[themeObject=\"TBig\"] { }"},
+        {"QLabel { font-family: \"Times\"; image: TTeX; }", "QLabel { font-family: \"Times\"; image: TTeX; }"},
+        {"/* TTeButton */ Title { }", "/* TTeButton */ Title { }"},
+        {"QToolButton::menu-button { }", "QToolButton::menu-button { }"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(qualifyClassNames(in), out) << in.toStdString();
+}
+
+// ---------------------------------------------------------------- links
+
+struct ThemeLinkTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString log;
+
+    void SetUp() override {
+        log = dir.filePath("messages.log");
+        qputenv("ZORVAN_MESSAGE_LOG", log.toUtf8());
+        setThemeFileReader([this](const QString& name) -> std::optional<QByteArray> {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+            return f.readAll();
+        });
+    }
+    void TearDown() override {
+        setThemeFileReader([](const QString&) { return std::optional<QByteArray>(); });
+        qputenv("ZORVAN_MESSAGE_LOG", "/dev/null");
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString messages() {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+TEST_F(ThemeLinkTest, LinkedControlsTakeTheRulesOfTheirThemeObject) {
+    write("blue.zth", compressThemeText(kSheet));
+    QObject owner;
+    auto* link = new TTeThemeLink(&owner, "blue.zth");
+    ASSERT_TRUE(link->isLoaded());
+    QWidget host;
+    auto* plain = new TTeLabel(&host);
+    auto* warning = new TTeLabel(&host);
+    setThemeObject(warning, "warning");
+    link->linkTo(&host);
+    plain->ensurePolished();
+    warning->ensurePolished();
+    EXPECT_EQ(warning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_NE(plain->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ThemeLinkTest, DamagedFileIsReportedAndLeavesTheLookAlone) {
+    write("bad.zth", QByteArray(kCompressedMagic) + "garbage");
+    QObject owner;
+    TTeThemeLink link(&owner, "bad.zth");
+    EXPECT_FALSE(link.isLoaded());
+    QWidget host;
+    link.linkTo(&host);
+    EXPECT_TRUE(host.styleSheet().isEmpty());
+    EXPECT_TRUE(messages().startsWith(kMsgBadTheme)) << messages().toStdString();
+    EXPECT_TRUE(messages().contains("bad.zth"));
+}
+
+TEST_F(ThemeLinkTest, MissingFileLeavesTheMessageToTheReader) {
+    QObject owner;
+    TTeThemeLink link(&owner, "none.zth");
+    EXPECT_FALSE(link.isLoaded());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+}  // namespace
