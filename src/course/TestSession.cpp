@@ -114,6 +114,11 @@ void TestSession::GradeTest() {
     host_.setReportView();
 }
 
+void TestSession::AbandonTest() {
+    countdown_.stop();
+    composed_.reset();
+}
+
 // Radio buttons of the test page: each answer's report cell gets the right
 // colour when it was the right answer, the wrong colour when it was chosen wrongly.
 QString TestSession::markChoices(FormControls& forms, QString report) {

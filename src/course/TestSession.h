@@ -61,6 +61,9 @@ public:
     // Composes a new test and shows it; false when a test file could not be read.
     bool StartTest();
     void GradeTest();
+    // Leaving the test for another view: the countdown stops and the test is
+    // dropped, so it can no longer grade whatever page is shown then.
+    void AbandonTest();
     bool hasTest() const { return composed_.has_value(); }
     int rightAnswers() const { return rightAnswers_; }
     Countdown& countdown() { return countdown_; }

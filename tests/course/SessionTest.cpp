@@ -120,6 +120,20 @@ TEST_F(Session, StartShowsTheTestWithTheCountdown) {
     EXPECT_EQ(host.form.controls.size(), 7);
     for (const FakeControl& c : host.form.controls) EXPECT_FALSE(c.checked);
     EXPECT_EQ(host.with("value", "R1").attribute("need"), "1") << "kind 5 keeps file order";
+
+    ASSERT_TRUE(session->StartTest());
+    QStringList ids;
+    for (const FakeControl& c : host.form.controls) ids.append(c.id);
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"1", "2", "3", "4", "5", "6", "7"})) << "a new test numbers afresh";
+}
+
+TEST_F(Session, AbandonedTestIsNeverGraded) {
+    ASSERT_TRUE(session->StartTest());
+    session->AbandonTest();
+    EXPECT_FALSE(session->countdown().isRunning());
+    session->GradeTest();
+    EXPECT_FALSE(journal->exists());
 }
 
 TEST_F(Session, GradingColoursTheReportAndWritesTheJournal) {
