@@ -1,12 +1,16 @@
-// Composing a 200-question test from 4 files, against handing the same
-// finished page over without composition. Both end in the same view hook, so
+// Composing a 200-question test from 4 files (and grading it), against handing
+// the same finished page over without composition. Both end in the same view hook, so
 // once the HTML view is plugged in there the ratio is the learner's wait for a
 // composed test against a ready-made one.
+#include "FakeForm.h"
 #include "course/TestComposer.h"
+#include "course/TestSession.h"
 #include "platform/core/Codec.h"
+#include "platform/core/Services.h"
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
@@ -90,6 +94,18 @@ void BM_ShowFinishedPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowFinishedPage)->Unit(benchmark::kMillisecond);
 
+// Baseline of grading: the test page and its report, both finished.
+void BM_ShowFinishedPageAndReport(benchmark::State& state) {
+    QRandomGenerator random(1);
+    TestComposer composer(course().files, kFolder, random);
+    const ComposedTest finished = composer.Compose(course().entries);
+    for (auto _ : state) {
+        showPage(finished.pageParts.JoinLines());
+        showPage(finished.reportParts.JoinLines());
+    }
+}
+BENCHMARK(BM_ShowFinishedPageAndReport)->Unit(benchmark::kMillisecond);
+
 void BM_ComposeAndShow(benchmark::State& state) {
     QRandomGenerator random(1);
     for (auto _ : state) {
@@ -98,6 +114,63 @@ void BM_ComposeAndShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ComposeAndShow)->Unit(benchmark::kMillisecond);
+
+// The window side of a test for the benchmark: pages go to the view hook, form
+// controls are read from the page's <input> tags.
+class BenchHost : public TestHost {
+public:
+    zv::test::FakeForm form;
+    void showProgress(bool) override {}
+    void setBeforeTestView(const QString&) override {}
+    void setTestView() override {}
+    void setTimerText(const QString&) override {}
+    void setTimerVisible(bool) override {}
+    void showDocument(const QString& html) override {
+        showPage(html);
+        form.loadInputs(html);
+    }
+    void showTestButtons() override {}
+    void hideTestButtons() override {}
+    void dropFocus() override {}
+    void relayout() override {}
+    void setReportView() override {}
+    FormControls& formControls() override { return form; }
+};
+
+// Keeps the journal the grading writes out of the user's data folder.
+class BenchServices : public Services {
+public:
+    QString folder;
+    QString specialFolder(SpecialFolder) const override { return folder; }
+};
+
+TestOptions benchOptions() {
+    TestOptions o;
+    o.testFolder = kFolder;
+    o.rightColor = QStringLiteral("#00FF00");
+    o.wrongColor = QStringLiteral("#FF0000");
+    o.answerTextColor = Qt::black;
+    o.entries = course().entries;
+    return o;
+}
+
+// A learner who picks the first answer of every question, then checks.
+void BM_ComposeGradeAndShow(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto services = std::make_unique<BenchServices>();
+    services->folder = dir.path();
+    auto previous = setServices(std::move(services));
+    BenchHost host;
+    Journal journal(QStringLiteral("bench"), [] { return QStringLiteral("<table><insert></table>"); });
+    TestSession session(host, course().files, journal, benchOptions(), 1);
+    for (auto _ : state) {
+        session.StartTest();
+        for (zv::test::FakeControl& c : host.form.controls) c.checked = c.attribute("need") == u"1";
+        session.GradeTest();
+    }
+    setServices(std::move(previous));
+}
+BENCHMARK(BM_ComposeGradeAndShow)->Unit(benchmark::kMillisecond);
 
 // Remembers each benchmark's time so the ratio can be printed after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -116,9 +189,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double baseline = reporter.times["BM_ShowFinishedPage"];
-    if (baseline > 0)
-        std::printf("compose and show / show finished page: %.2fx\n", reporter.times["BM_ComposeAndShow"] / baseline);
+    auto ratio = [&](const char* what, const std::string& measured, const std::string& baseline) {
+        const double base = reporter.times[baseline];
+        if (base > 0) std::printf("%s: %.2fx\n", what, reporter.times[measured] / base);
+    };
+    ratio("compose and show / show the finished page", "BM_ComposeAndShow", "BM_ShowFinishedPage");
+    ratio("compose, grade and show both / show both finished", "BM_ComposeGradeAndShow",
+          "BM_ShowFinishedPageAndReport");
     benchmark::Shutdown();
     return 0;
 }
