@@ -108,7 +108,11 @@ void TestComposer::addFile(const QString& fileName, int kind, int count, Compose
     const QByteArray bytes = files_.open(fileName);
     if (bytes.isEmpty()) return;  // already reported by the file reader
     XmlDocument document;
-    document.load(bytes);
+    try {
+        document.load(bytes);
+    } catch (const XmlError& error) {
+        throw XmlError(QStringLiteral("%1: %2").arg(fileName, error.text));
+    }
     const XmlNode list = document.root();
     if (list.name() != kListElement) return;
 

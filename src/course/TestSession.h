@@ -55,6 +55,7 @@ struct TestOptions {
 
 class TestSession {
 public:
+    // The program seeds with services().randomSeed(); tests fix it.
     TestSession(TestHost& host, CourseFiles& files, Journal& journal, TestOptions options, quint32 seed);
 
     void ShowBeforeTest();

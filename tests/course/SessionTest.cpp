@@ -207,7 +207,8 @@ TEST_F(Session, BrokenTestFileIsReported) {
     files.put("typed.xml", "<LISTDATA><Q></LISTDATA>");
     EXPECT_FALSE(session->StartTest());
     ASSERT_EQ(scope.messages.size(), 1);
-    EXPECT_TRUE(scope.messages[0].startsWith(QStringLiteral("Не удалось составить тест.")));
+    EXPECT_TRUE(scope.messages[0].startsWith(QStringLiteral("Не удалось составить тест.\r\ntyped.xml: Ошибка")))
+        << qPrintable(scope.messages[0]);
     EXPECT_EQ(host.calls.last(), "before-test test\\before.htm");
     EXPECT_FALSE(session->hasTest());
     EXPECT_FALSE(session->countdown().isRunning());
