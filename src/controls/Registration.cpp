@@ -1,6 +1,7 @@
 #include "controls/Registration.h"
 
 #include "archive/Paths.h"
+#include "controls/FrmForm.h"
 #include "controls/SkButton.h"
 #include "controls/SkForm.h"
 #include "controls/SkLabel.h"
@@ -304,6 +305,8 @@ void RegisterControlTypes() {
     RegisterControlClass(ObjectKind::Label, labelClass());
     RegisterControlClass(ObjectKind::ScrollBox, scrollBoxClass());
     RegisterFormKeys(formKeys());
+    // Described dialogs (form_show) are built on an empty TfrmFORM.
+    dispatchHooks().newDialogWindow = [](QWidget* owner) { return WindowOf(*new TfrmFORM(owner)); };
 }
 
 std::unique_ptr<EngineWindow> WindowOf(TSkForm& form) { return std::make_unique<FormWindow>(form); }

@@ -81,6 +81,8 @@ const TypeRow& RowOf(ObjectKind kind) {
 }
 
 void RegisterControlClass(ObjectKind kind, ControlClass cls) {
+    // The table says which event reaches the dispatcher; the class must wire exactly that.
+    Q_ASSERT((RowOf(kind).event == None) == !cls.wire);
     classes()[static_cast<size_t>(kind)] = std::move(cls);
 }
 

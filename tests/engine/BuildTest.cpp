@@ -1,0 +1,233 @@
+#include "EngineFixture.h"
+
+#include "controls/SkButton.h"
+#include "controls/SkPanel.h"
+#include "controls/SkSpeedButton.h"
+#include "archive/Values.h"
+#include "platform/theme/TeNotebook.h"
+
+#include <QBuffer>
+
+namespace zv::test {
+namespace {
+
+using BuildTest = DescribedWindow;
+
+QByteArray bitmap(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+TEST_F(BuildTest, CreatesParentsBeforeChildrenInSectionOrder) {
+    TSkStract& engine = build(
+        "[main]\ntype=form\n"
+        "[outer]\ntype=panel\n"
+        "[grandchild]\ntype=button\nmaster=inner\n"  // listed before its parent
+        "[inner]\ntype=panel\nmaster=Outer\n"
+        "[first]\ntype=button\nmaster=outer\n"
+        "[last]\ntype=label\n");
+    EXPECT_EQ(names(engine.AllObjects()), QStringList({"outer", "inner", "grandchild", "first", "last"}));
+    QWidget* page = form->pageBook()->page(engine.OwnPage());
+    EXPECT_EQ(engine.GetPanel("outer")->parentWidget(), page);
+    EXPECT_EQ(engine.GetPanel("inner")->parentWidget(), engine.GetPanel("outer"));
+    EXPECT_EQ(engine.GetButton("grandchild")->parentWidget(), engine.GetPanel("inner"));
+    EXPECT_EQ(engine.GetButton("first")->parentWidget(), engine.GetPanel("outer"));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(BuildTest, TwoEnginesBuildTwoPagesOfOneWindowAndActivateEach) {
+    TSkStract& first = build("[main]\ntype=form\n[b1]\ntype=button\n", "one.txt");
+    TSkStract& second = build("[other]\ntype=form\n[b2]\ntype=button\n", "two.txt");
+    TTeNotebook* book = form->pageBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->pageCount(), 2);
+    EXPECT_EQ(book->pageName(first.OwnPage()), "Default");
+    EXPECT_EQ(book->pageName(second.OwnPage()), "p1");
+    EXPECT_EQ(first.GetButton("b1")->parentWidget(), book->page(0));
+    EXPECT_EQ(second.GetButton("b2")->parentWidget(), book->page(1));
+    first.Activate();
+    EXPECT_EQ(book->currentIndex(), 0);
+    second.Activate();
+    EXPECT_EQ(book->currentIndex(), 1);
+}
+
+TEST_F(BuildTest, TypeNamesMatchInAnyCaseAndNoneCreatesNothing) {
+    TSkStract& engine = build("[main]\ntype=FORM\n[ok]\ntype=Button\n[settings]\ntype=none\nlist=a;b\n");
+    EXPECT_NE(engine.GetButton("ok"), nullptr);
+    EXPECT_EQ(engine.AllObjects().size(), 1);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(BuildTest, UnknownTypeIsReportedOnceAndItsChildrenAreNotBuilt) {
+    const QString file = write("struct.txt",
+                               "[main]\ntype=form\n[thing]\ntype=Gizmo\n[inside]\ntype=button\nmaster=thing\n"
+                               "[after]\ntype=button\n");
+    TSkStract engine(WindowOf(*form), file);
+    engine.Build();
+    EXPECT_EQ(messages(), QStringList({file + "\\nMakeObject. Объект thing имеет неизвестный тип gizmo"}));
+    EXPECT_EQ(names(engine.AllObjects()), QStringList({"after"}));
+}
+
+TEST_F(BuildTest, ErrorsAreSilentWhileShowErrorsIsOff) {
+    TSkStract& engine = engineFor("[main]\ntype=form\n[thing]\ntype=gizmo\n");
+    engine.SetShowErrors(false);
+    engine.Build();
+    EXPECT_EQ(engine.GetControl("missing"), nullptr);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(BuildTest, FileWithoutSectionsBuildsNothing) {
+    const QString file = write("empty.txt", "; only a comment\n");
+    TSkStract engine(WindowOf(*form), file);
+    engine.Build();
+    EXPECT_EQ(messages(), QStringList({"Нету данных в " + file + ". Это безусловно End..."}));
+    EXPECT_EQ(form->pageBook(), nullptr);
+    EXPECT_TRUE(engine.AllObjects().isEmpty());
+}
+
+TEST_F(BuildTest, KnownTypeWithoutItsClassIsReportedClearly) {
+    TSkStract& engine = build("[main]\ntype=form\n[photo]\ntype=pic\n");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith("MakeObject. Объект photo: тип pic в этой версии программы не поддерживается"));
+    EXPECT_TRUE(engine.AllObjects().isEmpty());
+}
+
+struct BrokenTreeCase {
+    const char* what;
+    const char* description;
+    const char* expectedReport;
+    QStringList built;
+};
+
+TEST_F(BuildTest, BrokenTreesStopWithAReportNamingTheObject) {
+    const BrokenTreeCase cases[] = {
+        {"master names no object", "[main]\ntype=form\n[ok]\ntype=panel\n[lost]\ntype=button\nmaster=nowhere\n",
+         "Build. Объект lost не создан: не найден родитель nowhere", {"ok"}},
+        {"master is not a container", "[main]\ntype=form\n[b]\ntype=button\n[c]\ntype=button\nmaster=b\n",
+         "Build. Объект c не создан: b не может быть родителем", {"b"}},
+        {"master is an earlier form", "[f1]\ntype=form\n[f2]\ntype=form\n[c]\ntype=button\nmaster=f1\n",
+         "Build. Объект c не создан: f1 не может быть родителем", {}},
+        {"masters form a cycle", "[main]\ntype=form\n[a]\ntype=panel\nmaster=b\n[b]\ntype=panel\nmaster=a\n",
+         "Build. Объект a не создан: круговая ссылка родителей (b)", {}},
+        {"object is its own master", "[main]\ntype=form\n[a]\ntype=panel\nmaster=A\n",
+         "Build. Объект a не создан: круговая ссылка родителей (A)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engines_.clear();
+        form = std::make_unique<TfrmFORM>();
+        QFile::remove(dir_.filePath("messages.log"));
+        TSkStract& engine = build(QString::fromUtf8(c.description));
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].endsWith(QString::fromUtf8(c.expectedReport))) << messages()[0].toStdString();
+        EXPECT_EQ(names(engine.AllObjects()), c.built);
+    }
+}
+
+TEST_F(BuildTest, NamesMustBeIdentifiers) {
+    TSkStract& engine = build("[main]\ntype=form\n[9lives]\ntype=button\n[two words]\ntype=panel\n"
+                              "[inside]\ntype=button\nmaster=two words\n[ok_1]\ntype=button\n");
+    EXPECT_EQ(names(engine.AllObjects()), QStringList({"ok_1"}));
+    ASSERT_EQ(messages().size(), 2);  // the child of a refused object is not reported again
+    EXPECT_TRUE(messages()[0].endsWith("MakeObject. Имя объекта 9lives недопустимо: нужны латинские буквы, цифры и _, не с цифры"));
+    EXPECT_TRUE(messages()[1].endsWith("MakeObject. Имя объекта two words недопустимо: нужны латинские буквы, цифры и _, не с цифры"));
+}
+
+TEST_F(BuildTest, LookupsMatchNamesInAnyCaseAndReportMisses) {
+    const QString file = write("struct.txt", "[main]\ntype=form\n[But_Next]\ntype=button\n[Box]\ntype=panel\n");
+    TSkStract engine(WindowOf(*form), file);
+    engine.Build();
+    EXPECT_EQ(engine.GetControl("but_next"), engine.GetButton("BUT_NEXT"));
+    EXPECT_NE(engine.GetControl("box"), nullptr);
+    EXPECT_EQ(engine.GetComponent("box", "button"), nullptr);  // not in the button list
+    EXPECT_EQ(engine.GetControl("nothing"), nullptr);
+    EXPECT_EQ(messages(), QStringList({file + "\\nGetComponent. Не найден контрол: box",
+                                       file + "\\nGetControl. Не найден контрол: nothing"}));
+    EXPECT_EQ(engine.TypeOf(engine.GetControl("box")), "panel");
+}
+
+TEST_F(BuildTest, HotKeySectionEntriesBindToTheEnginesPage) {
+    build("[main]\ntype=form\n");
+    TSkStract& second = build("[other]\ntype=form\n[keys]\ntype=hot_key\nk1=F1*help*help.hlp\nk2=Ctrl+P*html_print*html\n",
+                              "second.txt");
+    const TSkHotKey& keys = form->hotKeys();
+    ASSERT_EQ(keys.Count(), 2);
+    EXPECT_EQ(keys.ActionAt(0), "help*help.hlp");
+    EXPECT_EQ(keys.ActionAt(1), "html_print*html");
+    EXPECT_EQ(keys.PageAt(0), second.OwnPage());
+    EXPECT_EQ(keys.PageAt(1), 1);
+}
+
+TEST_F(BuildTest, ConversionErrorEndsTheBuildAndKeepsWhatWasBuilt) {
+    TSkStract& engine = engineFor("[main]\ntype=form\n[good]\ntype=button\n[bad]\ntype=button\nwidth=wide\n"
+                                  "[never]\ntype=button\n");
+    EXPECT_THROW(engine.Build(), ConversionError);
+    EXPECT_NE(engine.GetButton("good"), nullptr);
+    engine.SetShowErrors(false);
+    EXPECT_EQ(engine.GetButton("never"), nullptr);
+    EXPECT_TRUE(form->updatesEnabled());  // the window still paints
+}
+
+TEST_F(BuildTest, StateButtonsFollowMaximizedAndNormal) {
+    TSkStract& engine = build("[main]\ntype=form\nbut_max=big*small\n[big]\ntype=sp_button\n[small]\ntype=sp_button\n");
+    EXPECT_EQ(form->maximizedOnlyButtons, "big;");
+    EXPECT_EQ(form->normalOnlyButtons, "small;");
+    engine.ShowStateButtons(true);
+    EXPECT_FALSE(engine.GetSpButton("big")->isHidden());
+    EXPECT_TRUE(engine.GetSpButton("small")->isHidden());
+    engine.ShowStateButtons(false);
+    EXPECT_TRUE(engine.GetSpButton("big")->isHidden());
+    EXPECT_FALSE(engine.GetSpButton("small")->isHidden());
+    EXPECT_TRUE(messages().isEmpty());  // the empty name after the last ";" is looked up silently
+}
+
+TEST_F(BuildTest, DestroyingTheEngineDestroysItsObjectsAndUnhooksTheWindow) {
+    TSkStract& engine = build("[main]\ntype=form\n[box]\ntype=panel\n[b]\ntype=button\nmaster=box\n");
+    QPointer<QObject> box = engine.GetControl("box");
+    QPointer<QObject> button = engine.GetControl("b");
+    engines_.clear();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(button.isNull());
+    EXPECT_FALSE(form->OnAction);
+    EXPECT_FALSE(form->OnSizeChanged);
+}
+
+TEST_F(BuildTest, AnObjectDestroyedElsewhereLeavesTheLists) {
+    TSkStract& engine = build("[main]\ntype=form\n[a]\ntype=button\n[b]\ntype=button\n");
+    delete engine.GetButton("a");
+    EXPECT_EQ(names(engine.AllObjects()), QStringList({"b"}));
+    EXPECT_EQ(names(engine.Objects(ObjectKind::Button)), QStringList({"b"}));
+}
+
+TEST_F(BuildTest, ObjectsAreNamedForAccessibility) {
+    TSkStract& engine = build("[main]\ntype=form\n[Print_Button]\ntype=button\n");
+    EXPECT_EQ(engine.GetButton("print_button")->accessibleName(), "Print_Button");
+}
+
+TEST_F(BuildTest, SplashBarMovesPerObjectAndStaysWhenNotClosedAutomatically) {
+    const QString file = writeBytes("splash.bmp", bitmap({40, 30}));
+    TSkStract& engine = engineFor("[main]\ntype=form\nsplash=" + file + "*30*0*20*40*8\nsplash_close_auto=0\n"
+                                  "[a]\ntype=button\n[b]\ntype=button\n");
+    engine.Build();
+    EXPECT_EQ(engine.SplashProgress(), 100);  // moved to its end when not closed by Build
+    engine.StepSplash();
+    EXPECT_EQ(engine.SplashProgress(), 30);  // beyond 100 starts again at the step
+    engine.CloseSplash();
+    EXPECT_EQ(engine.SplashProgress(), -1);
+    engine.CloseSplash();  // a second close does nothing
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(BuildTest, SplashClosesAtTheEndOfBuildByDefault) {
+    const QString file = writeBytes("s.bmp", bitmap({10, 10}));
+    TSkStract& engine = build("[main]\ntype=form\nsplash=" + file + "*10\n[a]\ntype=button\n");
+    EXPECT_EQ(engine.SplashProgress(), -1);
+}
+
+}  // namespace
+}  // namespace zv::test
