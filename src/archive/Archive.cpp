@@ -67,8 +67,8 @@ void CloseArchive() {
 int FindMember(const QString& name) {
     const OpenArchiveState& s = state();
     if (!s.file) return -1;
-    const std::optional<QByteArray> key = memberKey(name);
-    return key ? s.file->directory().find(*key) : -1;
+    const MemberKey key(name);
+    return key.valid() ? s.file->directory().find(key.bytes()) : -1;
 }
 
 void ExtractMember(QByteArray& destination, int index) {

@@ -21,21 +21,30 @@ quint32 readLe32(const char* p) {
     return qFromLittleEndian(value);
 }
 
-// Eight bytes at a time: names are short and an open hashes every one of them.
-quint32 hashName(QByteArrayView name) {
-    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(name.size());
+quint64 load64(const char* p) {
+    quint64 word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+// Eight bytes per multiply, the last word read overlapping the one before, so
+// names of any length take no byte loop: an open hashes every name it holds.
+inline quint32 hashName(QByteArrayView name) {
+    constexpr quint64 kMultiplier = 0x9FB21C651E98DF25ull;
     const char* p = name.data();
-    qsizetype left = name.size();
-    for (; left >= 8; p += 8, left -= 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
+    const qsizetype n = name.size();
+    quint64 h = quint64(n) * kMultiplier;
+    if (n >= 8) {
+        for (qsizetype at = 0; at + 8 < n; at += 8) h = (h ^ load64(p + at)) * kMultiplier;
+        h = (h ^ load64(p + n - 8)) * kMultiplier;
+    } else {
+        quint64 tail = 0;
+        for (qsizetype i = 0; i < n; ++i) tail |= quint64(quint8(p[i])) << (8 * i);
+        h = (h ^ tail) * kMultiplier;
     }
-    quint64 tail = 0;
-    std::memcpy(&tail, p, size_t(left));
-    h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-    return quint32(h ^ (h >> 29));
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return quint32(h >> 32);
 }
 
 constexpr std::array<std::pair<ArchiveError, const char16_t*>, 6> kErrorTexts{{
@@ -56,12 +65,24 @@ QString describe(ArchiveError error) {
     return {};
 }
 
-std::optional<QByteArray> memberKey(const QString& request) {
-    const QString lowered = codec::lower(request);
-    QByteArray key = codec::encode(lowered);
-    // The codec writes '?' for what it cannot hold; more of them than asked means such a character.
-    if (key.count('?') != lowered.count(u'?')) return std::nullopt;
-    return key;
+MemberKey::MemberKey(QStringView request) {
+    // Most requests are plain ASCII, where Windows-1251 is ASCII: lowered here
+    // without the Unicode case tables, as a lookup is far more frequent than an open.
+    if (request.size() > kMaxMemberNameBytes) {
+        valid_ = false;
+        return;
+    }
+    for (QChar c : request) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            const QString lowered = codec::lower(request);
+            encoded_ = codec::encode(lowered);
+            // The codec writes '?' for what it cannot hold; more of them than asked means such a character.
+            valid_ = encoded_.size() <= kMaxMemberNameBytes && encoded_.count('?') == lowered.count(u'?');
+            return;
+        }
+        ascii_[asciiSize_++] = char(u >= u'A' && u <= u'Z' ? u + 32 : u);
+    }
 }
 
 void scrambleBytes(QByteArray& bytes) {
@@ -91,8 +112,9 @@ std::optional<ArchiveDirectory> ArchiveDirectory::parse(QByteArray bytes) {
         const quint8 length = quint8(data[pos]);
         if (end - pos < kEntryFixedBytes + length) return std::nullopt;
         const char* fixed = data + pos + 1 + length;
-        directory.items_.push_back(Item{quint32(pos + 1), readLe32(fixed + 4), readLe32(fixed), length,
-                                        quint8(fixed[8])});
+        const QByteArrayView name(data + pos + 1, length);
+        directory.items_.push_back(
+            Item{hashName(name), quint32(pos + 1), readLe32(fixed + 4), readLe32(fixed), length, quint8(fixed[8])});
         pos += kEntryFixedBytes + length;
     } while (pos < end);
     directory.bytes_ = std::move(bytes);
@@ -109,19 +131,25 @@ ArchiveEntry ArchiveDirectory::entry(int index) const {
     return ArchiveEntry{nameOf(item), item.offset, item.size, item.flag};
 }
 
-// Open addressing at most half full; a later equal name takes over the slot,
-// which gives the answers of a scan from the end of the directory.
+// Linear probing, at most four fifths full: eight slots share a cache line, so
+// a probe rarely leaves the first line it touches. A later equal name takes
+// over the slot, which gives the answers of a scan from the end of the
+// directory. The slot of an entry a little ahead is fetched early: the table
+// of 100,000 names is larger than the cache, and waiting for each slot would
+// dominate the open.
 void ArchiveDirectory::buildIndex() {
     if (items_.empty()) return;
-    slots_.assign(std::bit_ceil(items_.size() * 2), Slot{-1, 0});
+    slots_.resize(std::bit_ceil(items_.size() + items_.size() / 4));
+    std::memset(slots_.data(), 0xFF, slots_.size() * sizeof(Slot));  // index -1: empty
     const size_t mask = slots_.size() - 1;
+    constexpr size_t kAhead = 64;
     for (size_t i = 0; i < items_.size(); ++i) {
-        const QByteArrayView name = nameOf(items_[i]);
-        const quint32 hash = hashName(name);
-        for (size_t s = hash & mask;; s = (s + 1) & mask) {
+        if (i + kAhead < items_.size()) __builtin_prefetch(&slots_[items_[i + kAhead].hash & mask], 1);
+        const Item& item = items_[i];
+        for (size_t s = item.hash & mask;; s = (s + 1) & mask) {
             Slot& slot = slots_[s];
-            if (slot.index < 0 || (slot.hash == hash && nameOf(items_[size_t(slot.index)]) == name)) {
-                slot = Slot{qint32(i), hash};
+            if (slot.index < 0 || (slot.hash == item.hash && nameOf(items_[size_t(slot.index)]) == nameOf(item))) {
+                slot = Slot{qint32(i), item.hash};
                 break;
             }
         }

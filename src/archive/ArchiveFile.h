@@ -18,6 +18,7 @@ inline constexpr int kArchiveHeaderSize = 15;
 inline constexpr char kArchiveSignature[] = "BMA";
 // No course comes near it; it keeps a damaged directory offset from asking for gigabytes.
 inline constexpr qint64 kMaxDirectoryBytes = 64 << 20;
+inline constexpr qsizetype kMaxMemberNameBytes = 255;
 
 struct ArchiveEntry {
     QByteArrayView name;  // as stored (Windows-1251); lives as long as the directory
@@ -27,10 +28,21 @@ struct ArchiveEntry {
     bool scrambled() const { return flag == 1; }
 };
 
-// The bytes a requested name is compared with: lower-cased, Windows-1251. None
-// when the request holds a character Windows-1251 cannot write, as no stored
-// name can equal it.
-std::optional<QByteArray> memberKey(const QString& request);
+// The bytes a requested name is compared with: lower-cased, Windows-1251.
+class MemberKey {
+public:
+    explicit MemberKey(QStringView request);
+    // False when no stored name can equal the request: it is longer than a
+    // stored name can be, or holds a character Windows-1251 cannot write.
+    bool valid() const { return valid_; }
+    QByteArrayView bytes() const { return encoded_.isNull() ? QByteArrayView(ascii_, asciiSize_) : encoded_; }
+
+private:
+    char ascii_[255];
+    qsizetype asciiSize_ = 0;
+    QByteArray encoded_;
+    bool valid_ = true;
+};
 
 // The directory entries in file order and an index of their names.
 class ArchiveDirectory {
@@ -46,6 +58,7 @@ public:
 
 private:
     struct Item {
+        quint32 hash;
         quint32 nameAt;
         quint32 offset;
         quint32 size;

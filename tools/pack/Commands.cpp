@@ -69,8 +69,8 @@ int cat(const QStringList& args) {
     if (args.size() != 2) return usageError(QStringLiteral("cat: нужны АРХИВ и ИМЯ"));
     const auto archive = openOrComplain(args[0]);
     if (!archive) return kFailed;
-    const auto key = memberKey(args[1]);
-    const int index = key ? archive->directory().find(*key) : -1;
+    const MemberKey key(args[1]);
+    const int index = key.valid() ? archive->directory().find(key.bytes()) : -1;
     if (index < 0) {
         complain(QStringLiteral("%1: нет в архиве").arg(args[1]));
         return kNotAMember;

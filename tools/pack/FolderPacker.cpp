@@ -47,9 +47,11 @@ bool FolderPacker::collect(const QString& skipPath, std::vector<File>& files) {
         const QString path = it.next();
         if (QFileInfo(path).absoluteFilePath() == skipPath) continue;  // the archive being made
         const QString relative = root.relativeFilePath(path);
-        const auto name = memberKey(QString(relative).replace(u'/', u'\\'));
-        if (!name) return fail(QStringLiteral("Имя %1 не записать в кодировке Windows-1251").arg(relative));
-        files.push_back(File{relative, *name, scrambles(relative)});
+        const MemberKey name(QString(relative).replace(u'/', u'\\'));
+        if (!name.valid())
+            return fail(QStringLiteral("Имя %1 не записать в архив: оно длиннее 255 байт или в нём есть знаки вне "
+                                       "кодировки Windows-1251").arg(relative));
+        files.push_back(File{relative, name.bytes().toByteArray(), scrambles(relative)});
     }
     std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.storedName < b.storedName; });
     const auto twin = std::adjacent_find(files.begin(), files.end(),

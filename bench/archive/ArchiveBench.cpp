@@ -1,0 +1,185 @@
+// The archive against the cheapest way to get the same bytes, measured in the
+// same run. Archives are generated in a temporary folder at start of each case.
+//   open:    100,000 members vs reading the directory bytes      (target <= 3x)
+//   lookup:  every member by a name in capitals                   (target >= 5 M/s)
+//   extract: 1 GiB of 100 KiB members, half scrambled, vs memcpy  (target <= 1.5x)
+#include "archive/Archive.h"
+#include "archive/ArchiveFile.h"
+#include "archive/ArchiveWriter.h"
+#include "platform/core/Codec.h"
+#include "platform/core/FileSystem.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <QtEndian>
+#include <cstring>
+#include <map>
+
+using namespace zv;
+
+namespace {
+
+constexpr int kDirectoryMembers = 100'000;
+constexpr qsizetype kBigMemberSize = 100 * 1024;
+constexpr int kBigMembers = int((qint64(1) << 30) / kBigMemberSize);
+
+QTemporaryDir& tempDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString pageName(int i) { return QStringLiteral("topics\\t%1\\page_%2.htm").arg(i / 1000, 3, 10, QChar('0')).arg(i, 6, 10, QChar('0')); }
+
+// Writes an archive once and gives its Linux path.
+template <typename Fill>
+QString makeArchive(const QString& fileName, Fill fill) {
+    const QString path = tempDir().filePath(fileName);
+    if (QFile::exists(path)) return path;
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    ArchiveWriter writer(out);
+    fill(writer);
+    writer.finish();
+    return path;
+}
+
+QString manyMembersArchive() {
+    return makeArchive("many.dat", [](ArchiveWriter& w) {
+        for (int i = 0; i < kDirectoryMembers; ++i) w.add(codec::encode(pageName(i)), "<p>page</p>");
+    });
+}
+
+QString bigMembersArchive() {
+    return makeArchive("big.dat", [](ArchiveWriter& w) {
+        QByteArray data(kBigMemberSize, Qt::Uninitialized);
+        for (int i = 0; i < kBigMembers; ++i) {
+            std::memset(data.data(), i, size_t(data.size()));
+            w.add(QByteArray::number(i) + ".bin", data, quint8(i % 2));
+        }
+    });
+}
+
+void BM_ReadDirectoryBytes(benchmark::State& state) {
+    const QString path = manyMembersArchive();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const QByteArray header = file.read(kArchiveHeaderSize);
+        file.seek(qFromLittleEndian<quint32>(header.constData() + 7));
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+
+void BM_OpenArchive(benchmark::State& state) {
+    const QString path = fs::toWindows(manyMembersArchive());
+    for (auto _ : state) {
+        if (!OpenArchive(path)) state.SkipWithError("archive did not open");
+        CloseArchive();
+    }
+}
+
+void BM_FindEveryMemberInCapitals(benchmark::State& state) {
+    OpenArchive(fs::toWindows(manyMembersArchive()));
+    QStringList requests;
+    for (int i = 0; i < kDirectoryMembers; ++i) requests << pageName(i).toUpper();
+    for (auto _ : state)
+        for (const QString& request : requests) benchmark::DoNotOptimize(FindMember(request));
+    state.SetItemsProcessed(state.iterations() * kDirectoryMembers);
+    state.counters["lookups"] = kDirectoryMembers;
+    CloseArchive();
+}
+
+// What the index replaces: the scan from the end of the directory, for every member.
+void BM_ScanForEveryMemberInCapitals(benchmark::State& state) {
+    ArchiveError error;
+    const auto archive = ArchiveFile::open(manyMembersArchive(), error);
+    const ArchiveDirectory& directory = archive->directory();
+    QStringList requests;
+    for (int i = 0; i < kDirectoryMembers; i += kDirectoryMembers / 100) requests << pageName(i).toUpper();
+    for (auto _ : state)
+        for (const QString& request : requests) {
+            const MemberKey key(request);
+            int found = directory.count() - 1;
+            while (found >= 0 && directory.entry(found).name != key.bytes()) --found;
+            benchmark::DoNotOptimize(found);
+        }
+    state.SetItemsProcessed(state.iterations() * requests.size());
+    state.counters["lookups"] = double(requests.size());
+}
+
+void BM_MemcpyOneGiB(benchmark::State& state) {
+    QByteArray source(qsizetype(kBigMembers) * kBigMemberSize, '\x5A');
+    QByteArray destination;
+    for (auto _ : state)
+        for (int i = 0; i < kBigMembers; ++i) {
+            destination.resize(kBigMemberSize);
+            std::memcpy(destination.data(), source.constData() + qsizetype(i) * kBigMemberSize, size_t(kBigMemberSize));
+            benchmark::DoNotOptimize(destination.data());
+        }
+    state.SetBytesProcessed(state.iterations() * source.size());
+}
+
+void BM_ExtractOneGiB(benchmark::State& state) {
+    OpenArchive(fs::toWindows(bigMembersArchive()));
+    QByteArray destination;
+    for (auto _ : state)
+        for (int i = 0; i < kBigMembers; ++i) {
+            ExtractMember(destination, i);
+            benchmark::DoNotOptimize(destination.data());
+        }
+    state.SetBytesProcessed(state.iterations() * qint64(kBigMembers) * kBigMemberSize);
+    CloseArchive();
+}
+
+BENCHMARK(BM_ReadDirectoryBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanForEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ExtractOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Keeps each case's CPU time per item (the kernel's copying included) so the ratios
+// can be printed after the run; CPU time, as wall time on a shared machine
+// measures the neighbours.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                perItem_[run.run_name.function_name] = run.GetAdjustedCPUTime() / itemsPerIteration(run);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatio(const char* what, const std::string& subject, const std::string& baseline, const char* target) {
+        if (!perItem_.count(subject) || !perItem_.count(baseline)) return;
+        std::printf("%-36s %8.2fx   (target %s)\n", what, perItem_[subject] / perItem_[baseline], target);
+    }
+    void printRate(const char* what, const std::string& subject, const char* target) {
+        if (!perItem_.count(subject)) return;
+        std::printf("%-36s %8.2f M/s (target %s)\n", what, 1e-3 / perItem_[subject], target);  // ms per item
+    }
+
+private:
+    static double itemsPerIteration(const Run& run) {
+        const auto lookups = run.counters.find("lookups");
+        return lookups == run.counters.end() ? 1.0 : lookups->second.value;
+    }
+    std::map<std::string, double> perItem_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.printRatio("open vs directory read", "BM_OpenArchive", "BM_ReadDirectoryBytes", "<= 3");
+    reporter.printRate("lookups in another case", "BM_FindEveryMemberInCapitals", ">= 5");
+    reporter.printRatio("index lookup vs scan from the end", "BM_FindEveryMemberInCapitals",
+                        "BM_ScanForEveryMemberInCapitals", "< 1");
+    reporter.printRatio("extract vs memcpy", "BM_ExtractOneGiB", "BM_MemcpyOneGiB", "<= 1.5");
+    benchmark::Shutdown();
+    return 0;
+}
