@@ -65,9 +65,10 @@ TTeSpeedButton:disabled { color: #9aa5b1; }
 TTeSpeedButton[popupMode="1"] { padding-right: 22px; }
 TTeSpeedButton::menu-button {
     border: none;
-    border-left: 1px solid #c9d9f3;
+    border-left: 1px solid transparent;
     width: 18px;
 }
+TTeSpeedButton:hover::menu-button { border-left-color: #c9d9f3; }
 
 TTePanel { background: transparent; border: none; }
 TTePanel[themeObject="toolbar"] { background: #ffffff; border-bottom: 1px solid #dde3ea; }

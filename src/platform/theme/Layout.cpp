@@ -13,6 +13,7 @@ constexpr char kItemProperty[] = "zvLayoutItem";
 constexpr char kContainerProperty[] = "zvLayoutContainer";
 
 void arrangeParentOf(QWidget* w);
+void arrangeIfContainer(QWidget* w, QSize before);
 
 // What the routine knows of one child: its place among its siblings and the
 // position its anchor distances are measured from.
@@ -114,9 +115,18 @@ int anchoredExtent(int extent, int delta, bool nearEdge, bool farEdge) {
     return nearEdge && farEdge ? extent + delta : extent;
 }
 
+// A hidden widget gets no resize events until shown, so a container placed by
+// the routine lays out its own children at once: a window built while hidden is
+// then laid out exactly as it will be shown.
+void arrangeIfContainer(QWidget* w, QSize before) {
+    if (w->size() != before && w->property(kContainerProperty).isValid()) arrange(w);
+}
+
 void place(Item& it, const QRect& bounds) {
+    const QSize before = it.widget->size();
     it.widget->setGeometry(bounds);  // min/max size clamp here
     it.lastAssigned = it.widget->geometry();
+    arrangeIfContainer(it.widget, before);
 }
 
 void placeAnchored(Item& it, QSize parentNow, QSize parentBefore) {
@@ -234,7 +244,9 @@ SizeConstraints constraints(const QWidget* w) {
 
 void setBounds(QWidget* w, const QRect& bounds) {
     Item& it = item(w);
+    const QSize before = w->size();
     w->setGeometry(bounds);
+    arrangeIfContainer(w, before);
     remember(it, w->geometry());
     it.lastAssigned = w->geometry();
     arrangeParentOf(w);

@@ -160,6 +160,7 @@ void TTePanel::mouseDoubleClickEvent(QMouseEvent* event) {
 TTeLabel::TTeLabel(QWidget* parent) : QLabel(parent) {
     setThemeObject(this, kDefaultThemeObject);
     setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     joinLayout(this);
 }
 

@@ -202,9 +202,7 @@ void TTeTitleBar::paintEvent(QPaintEvent*) {
 TTeForm::TTeForm(QWidget* window) : QObject(window), window_(window) {
     theme::installDefaultTheme();
     window_->setWindowFlags(window_->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
-    window_->setMouseTracking(true);
     titleBar_ = new TTeTitleBar(window_);
-    titleBar_->setMouseTracking(true);
     titleBar_->setCaption(window_->windowTitle());
     titleBar_->installEventFilter(this);
     window_->installEventFilter(this);
@@ -215,6 +213,8 @@ TTeForm::TTeForm(QWidget* window) : QObject(window), window_(window) {
     connect(titleBar_, &TTeTitleBar::systemMenuRequested, this, &TTeForm::showSystemMenu);
     updateFrame();
 }
+
+TTeForm::~TTeForm() { restoreCursor(); }
 
 void TTeForm::setBorderIcons(BorderIcons icons) {
     icons_ = icons;
@@ -309,16 +309,14 @@ void TTeForm::suspendPainting() { window_->setUpdatesEnabled(false); }
 void TTeForm::resumePainting() { window_->setUpdatesEnabled(true); }
 
 void TTeForm::updateFrame() {
-    const bool grips = bordered_ && sizeable_ && !maximized_;
-    const int side = !bordered_ ? 0 : grips ? kGrip : maximized_ ? 0 : kBorder;
-    const int top = !bordered_ ? 0 : (maximized_ ? 0 : kBorder) + kTitleHeight;
+    const int side = bordered_ && !maximized_ ? kBorder : 0;
+    const int top = bordered_ ? side + kTitleHeight : 0;
     window_->setContentsMargins(side, top, side, side);
     titleBar_->setVisible(bordered_);
     const int edge = maximized_ ? 0 : kBorder;
     titleBar_->setGeometry(edge, edge, window_->width() - 2 * edge, kTitleHeight);
     titleBar_->raise();
     titleBar_->setIcons(icons_, maximized_);
-    if (!grips) window_->unsetCursor();
 }
 
 Qt::Edges TTeForm::edgesAt(QPoint pos) const {
@@ -331,15 +329,29 @@ Qt::Edges TTeForm::edgesAt(QPoint pos) const {
     return edges;
 }
 
+// The band's cursor overrides the cursors of the widgets under it while the
+// mouse is in the band.
 void TTeForm::updateCursor(QPoint pos) {
-    const Qt::Edges e = edgesAt(pos);
-    const bool diagonalDown = e == (Qt::LeftEdge | Qt::TopEdge) || e == (Qt::RightEdge | Qt::BottomEdge);
-    const bool diagonalUp = e == (Qt::RightEdge | Qt::TopEdge) || e == (Qt::LeftEdge | Qt::BottomEdge);
-    if (diagonalDown) window_->setCursor(Qt::SizeFDiagCursor);
-    else if (diagonalUp) window_->setCursor(Qt::SizeBDiagCursor);
-    else if (e & (Qt::LeftEdge | Qt::RightEdge)) window_->setCursor(Qt::SizeHorCursor);
-    else if (e & (Qt::TopEdge | Qt::BottomEdge)) window_->setCursor(Qt::SizeVerCursor);
-    else window_->unsetCursor();
+    static const QHash<int, Qt::CursorShape> shapes = {
+        {int(Qt::LeftEdge), Qt::SizeHorCursor},
+        {int(Qt::RightEdge), Qt::SizeHorCursor},
+        {int(Qt::TopEdge), Qt::SizeVerCursor},
+        {int(Qt::BottomEdge), Qt::SizeVerCursor},
+        {int(Qt::LeftEdge | Qt::TopEdge), Qt::SizeFDiagCursor},
+        {int(Qt::RightEdge | Qt::BottomEdge), Qt::SizeFDiagCursor},
+        {int(Qt::RightEdge | Qt::TopEdge), Qt::SizeBDiagCursor},
+        {int(Qt::LeftEdge | Qt::BottomEdge), Qt::SizeBDiagCursor},
+    };
+    const auto shape = shapes.find(int(edgesAt(pos)));
+    if (shape == shapes.end()) return restoreCursor();
+    if (overridingCursor_) QGuiApplication::changeOverrideCursor(*shape);
+    else QGuiApplication::setOverrideCursor(*shape);
+    overridingCursor_ = true;
+}
+
+void TTeForm::restoreCursor() {
+    if (overridingCursor_) QGuiApplication::restoreOverrideCursor();
+    overridingCursor_ = false;
 }
 
 void TTeForm::startMove(QPoint globalPos) {
@@ -397,61 +409,79 @@ void TTeForm::showSystemMenu(QPoint globalPos) {
 }
 
 bool TTeForm::eventFilter(QObject* watched, QEvent* event) {
-    const bool onTitle = watched == titleBar_;
+    if (watched == window_) return windowEvent(event);
+    if (watched == titleBar_) return titleEvent(event);
+    if (watched == window_->windowHandle()) return pointerEvent(event);
+    return false;
+}
+
+bool TTeForm::windowEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
-            if (!onTitle) {
-                updateFrame();
-                emit resized();
-            }
+            updateFrame();
+            emit resized();
             break;
         case QEvent::WindowTitleChange:
-            if (!onTitle) titleBar_->setCaption(window_->windowTitle());
+            titleBar_->setCaption(window_->windowTitle());
             break;
         case QEvent::WindowIconChange:
             titleBar_->update();
             break;
+        case QEvent::Show:
+        case QEvent::WinIdChange:
+            // Edges are watched on the native window, ahead of the widgets under them.
+            if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool TTeForm::titleEvent(QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (me->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        startMove(me->globalPosition().toPoint());
+    } else if (icons_ & BorderIcon::Maximize) {
+        toggleMaximized();
+    }
+    return true;
+}
+
+// Mouse events of the whole window before any widget sees them: the resize band
+// along the edges lies over the window's content, so the content can reach the
+// border line.
+bool TTeForm::pointerEvent(QEvent* event) {
+    switch (event->type()) {
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(event);
             if (drag_ != Drag::None) {
                 dragTo(me->globalPosition().toPoint());
                 return true;
             }
-            if (me->buttons() == Qt::NoButton) updateCursor(window_->mapFromGlobal(me->globalPosition().toPoint()));
-            break;
+            if (me->buttons() == Qt::NoButton) updateCursor(me->position().toPoint());
+            return false;
         }
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(event);
-            if (me->button() != Qt::LeftButton) break;
-            const QPoint global = me->globalPosition().toPoint();
-            if (const Qt::Edges edges = edgesAt(window_->mapFromGlobal(global)); edges) {
-                startResize(edges, global);
-                return true;
-            }
-            if (onTitle) {
-                startMove(global);
-                return true;
-            }
-            break;
+            const Qt::Edges edges = me->button() == Qt::LeftButton ? edgesAt(me->position().toPoint()) : Qt::Edges();
+            if (!edges) return false;
+            startResize(edges, me->globalPosition().toPoint());
+            return true;
         }
         case QEvent::MouseButtonRelease:
-            if (drag_ != Drag::None) {
-                drag_ = Drag::None;
-                window_->releaseMouse();
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (onTitle && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                (icons_ & BorderIcon::Maximize)) {
-                toggleMaximized();
-                return true;
-            }
-            break;
+            if (drag_ == Drag::None) return false;
+            drag_ = Drag::None;
+            window_->releaseMouse();
+            return true;
+        case QEvent::Leave:
+            restoreCursor();
+            return false;
         default:
-            break;
+            return false;
     }
-    return false;
 }
 
 }  // namespace zv

@@ -71,6 +71,7 @@ class TTeForm : public QObject {
 public:
     // `window` must be a top-level widget; the frame is its child object.
     explicit TTeForm(QWidget* window);
+    ~TTeForm() override;
 
     QWidget* window() const { return window_; }
     TTeTitleBar* titleBar() const { return titleBar_; }
@@ -136,8 +137,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool windowEvent(QEvent* event);
+    bool titleEvent(QEvent* event);
+    bool pointerEvent(QEvent* event);
     Qt::Edges edgesAt(QPoint pos) const;
     void updateCursor(QPoint pos);
+    void restoreCursor();
     void startResize(Qt::Edges edges, QPoint globalPos);
     void dragTo(QPoint globalPos);
     void updateFrame();
@@ -158,6 +163,7 @@ private:
     QString effect_;
     // A drag in progress when the window system cannot move or resize for us.
     enum class Drag { None, Move, Resize } drag_ = Drag::None;
+    bool overridingCursor_ = false;
     Qt::Edges dragEdges_;
     QPoint dragStart_;
     QRect dragGeometry_;

@@ -21,6 +21,7 @@ TTeNotebookPage* TTeNotebook::addPage(const QString& name) {
     page->setObjectName(name);
     page->setAccessibleName(name);
     setCurrentIndex(addWidget(page));
+    layout::setAlign(page, Align::Client);  // sized at once, even in a hidden window
     return page;
 }
 
