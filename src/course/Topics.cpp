@@ -1,0 +1,83 @@
+#include "course/Topics.h"
+
+#include "archive/Format.h"
+#include "archive/Paths.h"
+
+namespace zv {
+namespace {
+
+QString titleElement(PageKind kind) { return kind == PageKind::Info ? "name" : "memra_name"; }
+QString linkPrefix(PageKind kind) { return kind == PageKind::Info ? "$info" : "$memra"; }
+// The attribute of the page element that names the page file.
+QString pageAttribute(PageKind kind) { return kind == PageKind::Info ? "file" : "html"; }
+PageKind other(PageKind kind) { return kind == PageKind::Info ? PageKind::Memra : PageKind::Info; }
+
+}  // namespace
+
+QString PageElement(PageKind kind) { return kind == PageKind::Info ? "html" : "memra"; }
+
+TopicBook::TopicBook(CourseFiles& files, QString infoFolder)
+    : files_(files), infoFolder_(std::move(infoFolder)) {}
+
+void TopicBook::LoadTopics() {
+    if (document_) return;
+    document_.emplace();
+    const QByteArray bytes = files_.open(infoFolder_ + "topic.xml");
+    if (bytes.isEmpty()) return;
+    document_->load(bytes);
+    const XmlNode root = document_->root();
+    // The topics live in the first element named "root"; it is normally the
+    // document element itself.
+    const XmlNode holder = root.name() == u"root" ? root : root.child("root");
+    topics_ = holder.children();
+}
+
+int TopicBook::count() {
+    LoadTopics();
+    return static_cast<int>(topics_.size());
+}
+
+XmlNode TopicBook::topic(int n) {
+    LoadTopics();
+    return n >= 0 && n < static_cast<int>(topics_.size()) ? topics_[n] : XmlNode();
+}
+
+QStringList TopicBook::BuildList(PageKind kind) {
+    LoadTopics();
+    QStringList lines{files_.readText(infoFolder_ + "header.html")};
+    for (int i = 0; i < count(); ++i) {
+        const XmlNode node = topics_[i];
+        const QString itemName = AddSuffixBeforeExt("item.html", node.attribute("format"));
+        const QString itemTemplate = files_.readText(infoFolder_ + itemName);
+        const QString title = node.child(titleElement(kind)).text();
+        if (title.isEmpty()) continue;
+        lines << Format(itemTemplate, {linkPrefix(kind), i, title});
+    }
+    lines << files_.readText(infoFolder_ + "footer.html");
+    return lines;
+}
+
+std::optional<TopicPage> TopicBook::Page(int n, PageKind kind) {
+    const XmlNode node = topic(n);
+    const XmlNode title = node.child(titleElement(kind));
+    const XmlNode page = node.child(PageElement(kind));
+    if (title.isNull() || page.isNull()) return std::nullopt;
+    return TopicPage{title.text(), infoFolder_ + page.attribute(pageAttribute(kind)),
+                     !node.child(PageElement(other(kind))).isNull()};
+}
+
+bool TopicBook::HasPage(int n, PageKind kind) { return !topic(n).child(PageElement(kind)).isNull(); }
+
+bool TopicBook::HasPrevious(int current, PageKind kind) {
+    for (int i = std::min(current, count()) - 1; i >= 0; --i)
+        if (HasPage(i, kind)) return true;
+    return false;
+}
+
+bool TopicBook::HasNext(int current, PageKind kind) {
+    for (int i = std::max(current, -1) + 1; i < count(); ++i)
+        if (HasPage(i, kind)) return true;
+    return false;
+}
+
+}  // namespace zv

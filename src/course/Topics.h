@@ -1,0 +1,54 @@
+#pragma once
+// The course's topics from topic.xml: the theory ("info") and summary ("memra")
+// lists built from the item templates, the page of a topic, and which topics
+// around the current one have a page of a kind. The main window shows what
+// this answers; nothing here touches a widget.
+#include "course/CourseFiles.h"
+#include "platform/core/Xml.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace zv {
+
+enum class PageKind { Info, Memra };
+
+// The element that holds a topic's page of the kind: "html" or "memra".
+QString PageElement(PageKind kind);
+
+struct TopicPage {
+    QString title;
+    QString file;       // the info folder followed by the page's file name
+    bool hasOtherKind;  // the topic also has a page of the other kind
+};
+
+class TopicBook {
+public:
+    // infoFolder is the option dir_info, put directly in front of every name.
+    TopicBook(CourseFiles& files, QString infoFolder);
+
+    // Loads topic.xml the first time; later calls do nothing. A malformed file
+    // raises XmlError; a missing one leaves a course without topics.
+    void LoadTopics();
+    int count();
+
+    // The list page: header, one formatted item per titled topic, footer.
+    // A template that does not fit its arguments raises ConversionError.
+    QStringList BuildList(PageKind kind);
+    // The page of topic n; none when the topic or its title or page is missing.
+    std::optional<TopicPage> Page(int n, PageKind kind);
+    bool HasPage(int n, PageKind kind);
+    // Whether an earlier / a later topic than `current` has a page of the kind.
+    bool HasPrevious(int current, PageKind kind);
+    bool HasNext(int current, PageKind kind);
+
+private:
+    XmlNode topic(int n);
+
+    CourseFiles& files_;
+    QString infoFolder_;
+    std::optional<XmlDocument> document_;
+    std::vector<XmlNode> topics_;
+};
+
+}  // namespace zv
