@@ -1,0 +1,141 @@
+#include "platform/html/HtmlScheme.h"
+
+#include "archive/Archive.h"
+#include "archive/Paths.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrlQuery>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace zv::html {
+namespace {
+
+const QString kMemoryPageKey = QStringLiteral("zorvan-page");
+
+// Registered before main() so any program linking the view gets the scheme in time.
+const bool kRegisteredEarly = (registerScheme(), true);
+
+struct MimeRow {
+    const char* extension;
+    const char* mime;
+};
+// Pages come without a charset, so the view's default encoding (windows-1251) applies.
+constexpr MimeRow kMimeTypes[] = {
+    {"htm", "text/html"},       {"html", "text/html"},  {"css", "text/css"},
+    {"gif", "image/gif"},       {"jpg", "image/jpeg"},  {"jpeg", "image/jpeg"},
+    {"png", "image/png"},       {"bmp", "image/bmp"},   {"svg", "image/svg+xml"},
+    {"ico", "image/x-icon"},    {"txt", "text/plain"},  {"xml", "text/xml"},
+    {"swf", "application/x-shockwave-flash"},
+};
+
+QByteArray mimeFor(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    for (const MimeRow& row : kMimeTypes)
+        if (extension == QLatin1String(row.extension)) return row.mime;
+    return "application/octet-stream";
+}
+
+bool isHtml(const QByteArray& mime) { return mime.startsWith("text/html"); }
+
+QHash<QString, QByteArray>& memoryPages() {
+    static QHash<QString, QByteArray> pages;
+    return pages;
+}
+
+QString memoryKey(const QUrl& url) { return QUrlQuery(url).queryItemValue(kMemoryPageKey); }
+
+// A page's picture or style sheet lies beside the page or, failing that, under
+// its bare name in the program folder.
+QString locateResource(const QString& path) {
+    if (path.isEmpty()) return {};
+    if (ResourceExists(path)) return path;
+    const QString bare = ProgramFolder() + path.section(u'\\', -1);
+    return ResourceExists(bare) ? bare : QString();
+}
+
+void reply(QWebEngineUrlRequestJob* job, const QByteArray& mime, const QByteArray& bytes) {
+    auto* buffer = new QBuffer(job);  // the job owns what it reads from
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(mime, buffer);
+}
+
+}  // namespace
+
+void registerScheme() {
+    if (QWebEngineUrlScheme::schemeByName(kScheme).name() == kScheme) return;
+    QWebEngineUrlScheme scheme(kScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setDefaultPort(QWebEngineUrlScheme::PortUnspecified);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
+                    QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QUrl urlForPath(const QString& windowsPath) {
+    const QString path = AbsolutePath(windowsPath);
+    QUrl url;
+    url.setScheme(kScheme);
+    url.setHost(path.left(1).toLower());
+    QString rest = path.mid(2);
+    rest.replace(u'\\', u'/');
+    if (!rest.startsWith(u'/')) rest.prepend(u'/');
+    url.setPath(rest, QUrl::DecodedMode);
+    return url;
+}
+
+QString pathForUrl(const QUrl& url) {
+    if (url.scheme() != QLatin1String(kScheme) || url.host().size() != 1) return {};
+    QString path = url.path(QUrl::FullyDecoded);
+    path.replace(u'/', u'\\');
+    return url.host().toUpper() + u':' + path;
+}
+
+QString unrewriteTarget(const QString& target) {
+    static const QRegularExpression rewritten(QStringLiteral("^zorvan://([A-Za-z])/"));
+    const QRegularExpressionMatch match = rewritten.match(target);
+    if (!match.hasMatch()) return target;
+    return match.captured(1) + QStringLiteral(":\\") + target.mid(match.capturedLength());
+}
+
+QByteArray rewriteDrivePaths(const QByteArray& html) {
+    static const QRegularExpression drivePath(
+        QStringLiteral(R"(\b((?:src|href|background|action|data)\s*=\s*["']?)([A-Za-z]):[\\/])"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Latin-1 maps every byte to one character and back, whatever the page's encoding.
+    QString text = QString::fromLatin1(html);
+    text.replace(drivePath, QStringLiteral("\\1zorvan://\\2/"));
+    return text.toLatin1();
+}
+
+QUrl putMemoryPage(const QByteArray& utf8Html, const QString& baseFolder) {
+    static quint64 next = 0;
+    const QString key = QString::number(++next);
+    memoryPages().insert(key, utf8Html);
+    QUrl url = urlForPath(WithTrailingBackslash(baseFolder));
+    url.setQuery(kMemoryPageKey + u'=' + key);
+    return url;
+}
+
+void dropMemoryPage(const QUrl& url) { memoryPages().remove(memoryKey(url)); }
+
+void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+    const QUrl url = job->requestUrl();
+    const QString key = memoryKey(url);
+    if (!key.isEmpty()) {
+        const auto page = memoryPages().constFind(key);
+        if (page == memoryPages().cend()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return reply(job, "text/html;charset=utf-8", rewriteDrivePaths(*page));
+    }
+    const QString file = locateResource(pathForUrl(url));
+    if (file.isEmpty()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    const QByteArray mime = mimeFor(file);
+    const QByteArray bytes = OpenMember(file)->data();
+    reply(job, mime, isHtml(mime) ? rewriteDrivePaths(bytes) : bytes);
+}
+
+}  // namespace zv::html

@@ -1,0 +1,75 @@
+#include "html/CourseFolder.h"
+
+#include "archive/Archive.h"
+#include "archive/ArchiveWriter.h"
+#include "archive/Paths.h"
+#include "platform/core/Codec.h"
+#include "platform/core/FileSystem.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace zv::test {
+
+CourseFolder::CourseFolder() {
+    previousLog_ = qgetenv("ZORVAN_MESSAGE_LOG");
+    logFile_ = dir_.filePath(QStringLiteral("messages.log"));
+    qputenv("ZORVAN_MESSAGE_LOG", logFile_.toLocal8Bit());
+    SetProgramFolder(dir_.path());
+    CloseArchive();
+}
+
+CourseFolder::~CourseFolder() {
+    CloseArchive();
+    qputenv("ZORVAN_MESSAGE_LOG", previousLog_);
+}
+
+void CourseFolder::writeFile(const QString& relative, const QByteArray& bytes) {
+    const QString path = hostPath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+void CourseFolder::writePage(const QString& relative, const QString& html) {
+    writeFile(relative, codec::encode(html));
+}
+
+void CourseFolder::writeArchive(const std::vector<std::pair<QString, QByteArray>>& members) {
+    std::vector<ArchiveWriter::Member> list;
+    for (const auto& [name, data] : members) list.push_back({codec::encode(codec::lower(name)), data, 0});
+    writeFile(QStringLiteral("interface.dat"), ArchiveWriter::build(list));
+    OpenArchive(windowsPath(QStringLiteral("interface.dat")));
+}
+
+QString CourseFolder::hostPath(const QString& relative) const { return dir_.filePath(relative); }
+
+QString CourseFolder::windowsPath(const QString& relative) const {
+    QString path = fs::toWindows(dir_.path() + u'/' + relative);
+    return path;
+}
+
+QStringList CourseFolder::takeMessages() {
+    QFile log(logFile_);
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    log.close();
+    log.remove();
+    return lines;
+}
+
+QByteArray pngPicture(int width, int height, const char* colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(colour));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace zv::test

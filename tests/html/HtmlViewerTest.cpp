@@ -1,0 +1,256 @@
+// The viewer facade on the web engine: what it reads (only the archive and
+// loose course files), what it refuses (scripts, network, file: reads), and its
+// own history, find and link reporting.
+#include "archive/Paths.h"
+#include "html/CourseFolder.h"
+#include "platform/core/Codec.h"
+#include "platform/html/HtmlScheme.h"
+#include "platform/html/HtmlViewer.h"
+
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zv {
+namespace {
+
+using test::CourseFolder;
+using test::pngPicture;
+
+class HtmlViewerTest : public ::testing::Test {
+protected:
+    // One view for the suite: the web engine is slow to start.
+    static void SetUpTestSuite() {
+        viewer = new HtmlViewer;
+        viewer->resize(640, 480);
+        viewer->show();
+    }
+    static void TearDownTestSuite() {
+        delete viewer;
+        viewer = nullptr;
+    }
+    void SetUp() override {
+        viewer->setHistoryMaxCount(0);
+        viewer->onHotSpotClick = nullptr;
+        viewer->setNoSelect(false);
+    }
+
+    QVariant js(const QString& script) { return viewer->runAndWait(script); }
+    int pictureWidth(const QString& id) {
+        return js(QStringLiteral("document.getElementById('%1').naturalWidth").arg(id)).toInt();
+    }
+    // Clicks the middle of an element the way a user does.
+    void clickElement(const QString& id) {
+        const QVariantList centre =
+            js(QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                              "return [r.left+r.width/2,r.top+r.height/2];})()")
+                   .arg(id))
+                .toList();
+        ASSERT_EQ(centre.size(), 2);
+        QWidget* surface = viewer->focusProxy();
+        ASSERT_NE(surface, nullptr);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(centre[0].toInt(), centre[1].toInt()));
+    }
+
+    static HtmlViewer* viewer;
+    CourseFolder course;
+};
+
+HtmlViewer* HtmlViewerTest::viewer = nullptr;
+
+TEST_F(HtmlViewerTest, SchemeRoundTripsWindowsPaths) {
+    const QString path = QStringLiteral("Z:\\opt\\Курс\\pics\\a b#1.jpg");
+    const QUrl url = html::urlForPath(path);
+    EXPECT_EQ(url.scheme(), QStringLiteral("zorvan"));
+    EXPECT_EQ(html::pathForUrl(url), path);
+    EXPECT_EQ(html::pathForUrl(QUrl(QStringLiteral("https://example.org/a"))), QString());
+}
+
+TEST_F(HtmlViewerTest, DrivePathsInPagesBecomeOurAddresses) {
+    const QByteArray page = "<img src=\"C:\\pics\\a.jpg\"><a HREF='z:/x.htm'>x</a><a href=\"$go*C:\\a\">";
+    EXPECT_EQ(html::rewriteDrivePaths(page),
+              "<img src=\"zorvan://C/pics\\a.jpg\"><a HREF='zorvan://z/x.htm'>x</a><a href=\"$go*C:\\a\">");
+    EXPECT_EQ(html::unrewriteTarget(QStringLiteral("zorvan://C/pics\\a.jpg")), QStringLiteral("C:\\pics\\a.jpg"));
+}
+
+TEST_F(HtmlViewerTest, PageFromArchiveShowsLoosePictureAndArchiveStyleSheet) {
+    course.writeArchive({{QStringLiteral("pages\\lesson.htm"),
+                          "<html><head><title>Lesson</title><link rel=stylesheet href=\"look.css\"></head>"
+                          "<body><p id=p>text</p><img id=pic src=\"pics/photo.png\">"
+                          "<img id=packed src=\"Pics/Packed.PNG\"></body></html>"},
+                         {QStringLiteral("pages\\look.css"), "p{color:rgb(1,2,3)}"},
+                         {QStringLiteral("pages\\pics\\packed.png"), pngPicture(8, 3)}});
+    course.writeFile(QStringLiteral("pages/pics/photo.png"), pngPicture(37, 11));
+
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("pages\\lesson.htm")));
+    EXPECT_EQ(viewer->currentFile(), course.windowsPath(QStringLiteral("pages\\lesson.htm")).replace(u'/', u'\\'));
+    EXPECT_EQ(viewer->documentTitle(), QStringLiteral("Lesson"));
+    EXPECT_EQ(pictureWidth(QStringLiteral("pic")), 37);
+    EXPECT_EQ(pictureWidth(QStringLiteral("packed")), 8);
+    EXPECT_EQ(js(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
+              QStringLiteral("rgb(1, 2, 3)"));
+    EXPECT_TRUE(course.takeMessages().isEmpty());
+}
+
+TEST_F(HtmlViewerTest, MissingPictureIsLeftOutAndBareNameFallsBackToProgramFolder) {
+    course.writePage(QStringLiteral("t/page.htm"),
+                     QStringLiteral("<img id=gone src=\"nowhere/x.png\"><img id=bare src=\"deep/logo.png\">"));
+    course.writeFile(QStringLiteral("logo.png"), pngPicture(5, 6));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("t\\page.htm")));
+    EXPECT_EQ(pictureWidth(QStringLiteral("gone")), 0);
+    EXPECT_EQ(pictureWidth(QStringLiteral("bare")), 5);
+    EXPECT_TRUE(course.takeMessages().isEmpty()) << "a missing picture is silent";
+}
+
+TEST_F(HtmlViewerTest, PagesWithoutCharsetAreReadAsWindows1251) {
+    course.writePage(QStringLiteral("ru.htm"), QStringLiteral("<p id=t>Привет, мир</p>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("ru.htm")));
+    EXPECT_EQ(js(QStringLiteral("document.getElementById('t').textContent")).toString(),
+              QStringLiteral("Привет, мир"));
+}
+
+TEST_F(HtmlViewerTest, MissingPageReportsAndKeepsThePageShownBefore) {
+    course.writePage(QStringLiteral("a.htm"), QStringLiteral("<p id=a>A</p>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("a.htm")));
+    const QString shown = viewer->currentFile();
+    EXPECT_FALSE(viewer->loadFile(QStringLiteral("missing.htm#top")));
+    EXPECT_EQ(course.takeMessages(), QStringList{QStringLiteral("Не найден файл: missing.htm")});
+    EXPECT_EQ(viewer->currentFile(), shown);
+    EXPECT_EQ(js(QStringLiteral("document.getElementById('a').textContent")).toString(), QStringLiteral("A"));
+}
+
+TEST_F(HtmlViewerTest, PageScriptsDoNotRun) {
+    course.writePage(QStringLiteral("s.htm"),
+                     QStringLiteral("<html><head><title>quiet</title><script>document.title='ran';</script></head>"
+                                    "<body onload=\"document.title='onload'\"><p id=p>x</p>"
+                                    "<script>document.getElementById('p').textContent='changed'</script>"
+                                    "<img src=nothing.png onerror=\"document.title='onerror'\"></body></html>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("s.htm")));
+    QTest::qWait(200);
+    EXPECT_EQ(js(QStringLiteral("document.title")).toString(), QStringLiteral("quiet"));
+    EXPECT_EQ(js(QStringLiteral("document.getElementById('p').textContent")).toString(), QStringLiteral("x"));
+}
+
+TEST_F(HtmlViewerTest, NetworkAndFileAddressesAreNotFetched) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    course.writeFile(QStringLiteral("outside.png"), pngPicture(9, 9));
+    const QString net = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    const QString file = QUrl::fromLocalFile(course.hostPath(QStringLiteral("outside.png"))).toString();
+    course.writePage(QStringLiteral("net.htm"),
+                     QStringLiteral("<link rel=stylesheet href=\"%1s.css\"><img id=net src=\"%1p.png\">"
+                                    "<img id=file src=\"%2\"><iframe src=\"%1frame.htm\"></iframe>")
+                         .arg(net, file));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("net.htm")));
+    QTest::qWait(300);
+    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_FALSE(server.waitForNewConnection(100));
+    EXPECT_EQ(pictureWidth(QStringLiteral("net")), 0);
+    EXPECT_EQ(pictureWidth(QStringLiteral("file")), 0);
+}
+
+TEST_F(HtmlViewerTest, HistoryKeepsVisitedPagesNewestFirstWithTitles) {
+    viewer->setHistoryMaxCount(20);
+    for (int i = 0; i < 23; ++i)
+        course.writePage(QStringLiteral("h%1.htm").arg(i), QStringLiteral("<title>Page %1</title>%1").arg(i));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(viewer->loadFile(QStringLiteral("h%1.htm").arg(i)));
+
+    EXPECT_EQ(viewer->historyCount(), 3);
+    EXPECT_EQ(viewer->historyIndex(), 0);
+    EXPECT_EQ(viewer->historyTitle(0), QStringLiteral("Page 2"));
+    EXPECT_EQ(viewer->historyTitle(2), QStringLiteral("Page 0"));
+
+    viewer->setHistoryIndex(1);  // back
+    EXPECT_EQ(viewer->historyIndex(), 1);
+    EXPECT_TRUE(viewer->currentFile().endsWith(QStringLiteral("h1.htm")));
+    EXPECT_EQ(js(QStringLiteral("document.title")).toString(), QStringLiteral("Page 1"));
+    viewer->setHistoryIndex(7);  // outside: ignored
+    EXPECT_EQ(viewer->historyIndex(), 1);
+    viewer->setHistoryIndex(0);  // forward
+    EXPECT_TRUE(viewer->currentFile().endsWith(QStringLiteral("h2.htm")));
+
+    viewer->setHistoryIndex(2);
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("h3.htm")));  // drops the pages ahead
+    EXPECT_EQ(viewer->historyCount(), 2);
+    EXPECT_EQ(viewer->historyTitle(1), QStringLiteral("Page 0"));
+
+    for (int i = 4; i < 22; ++i) ASSERT_TRUE(viewer->loadFile(QStringLiteral("h%1.htm").arg(i)));
+    EXPECT_EQ(viewer->historyCount(), 20);
+    EXPECT_EQ(viewer->historyTitle(19), QStringLiteral("Page 0"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("h22.htm")));  // the oldest goes
+    EXPECT_EQ(viewer->historyCount(), 20);
+    EXPECT_EQ(viewer->historyTitle(0), QStringLiteral("Page 22"));
+    EXPECT_EQ(viewer->historyTitle(19), QStringLiteral("Page 3"));
+}
+
+TEST_F(HtmlViewerTest, FindWrapsToTheTopAndKeepsSelectionWhenNothingIsFound) {
+    course.writePage(QStringLiteral("f.htm"),
+                     QStringLiteral("<p>Альфа начало</p><div style=\"height:3000px\"></div><p>бета конец</p>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("f.htm")));
+    EXPECT_TRUE(viewer->findText(QStringLiteral("БЕТА")));
+    EXPECT_EQ(viewer->runAndWait(QStringLiteral("String(window.getSelection())")).toString(), QStringLiteral("бета"));
+    EXPECT_GT(viewer->runAndWait(QStringLiteral("window.scrollY")).toInt(), 1000) << "scrolled into view";
+    EXPECT_TRUE(viewer->findText(QStringLiteral("альфа"))) << "found above the caret by wrapping";
+    EXPECT_EQ(viewer->runAndWait(QStringLiteral("String(window.getSelection())")).toString(), QStringLiteral("Альфа"));
+    EXPECT_FALSE(viewer->findText(QStringLiteral("гамма")));
+    EXPECT_EQ(viewer->runAndWait(QStringLiteral("String(window.getSelection())")).toString(), QStringLiteral("Альфа"));
+}
+
+TEST_F(HtmlViewerTest, LinkClickReportsTheTargetAsWrittenInThePage) {
+    course.writePage(QStringLiteral("links.htm"),
+                     QStringLiteral("<a id=act href=\"$read*5\">act</a><br><a id=pic href=\"pics\\Big.JPG\">pic</a>"
+                                    "<br><a id=abs href=\"C:\\docs\\a.pdf\">abs</a>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("links.htm")));
+    QStringList targets;
+    viewer->onHotSpotClick = [&](const QString& target) {
+        targets << target;
+        return true;
+    };
+    for (const char* id : {"act", "pic", "abs"}) {
+        const int before = int(targets.size());
+        clickElement(QLatin1String(id));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return targets.size() > before; }, 3000)) << id;
+    }
+    EXPECT_EQ(targets, (QStringList{QStringLiteral("$read*5"), QStringLiteral("pics\\Big.JPG"),
+                                    QStringLiteral("C:\\docs\\a.pdf")}));
+    EXPECT_TRUE(viewer->currentFile().endsWith(QStringLiteral("links.htm")));
+}
+
+TEST_F(HtmlViewerTest, UnhandledPageLinkIsFollowedAndEntersHistory) {
+    viewer->setHistoryMaxCount(20);
+    course.writePage(QStringLiteral("from.htm"), QStringLiteral("<a id=go href=\"sub/to.htm#end\">go</a>"));
+    course.writePage(QStringLiteral("sub/to.htm"),
+                     QStringLiteral("<title>To</title><div style=\"height:4000px\"></div><a name=end>end</a>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("from.htm")));
+    viewer->onHotSpotClick = [](const QString&) { return false; };
+    clickElement(QStringLiteral("go"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->currentFile().endsWith(QStringLiteral("to.htm")); }, 5000));
+    EXPECT_EQ(viewer->historyTitle(0), QStringLiteral("To"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->position() > 3000; }, 3000)) << "scrolled to the anchor";
+}
+
+TEST_F(HtmlViewerTest, MemoryPageKeepsCyrillicAndShowsPicturesByAbsolutePath) {
+    course.writeFile(QStringLiteral("img/photo.png"), pngPicture(21, 4));
+    viewer->loadHtml(QStringLiteral("<p id=t>Тест</p><img id=abs src=\"%1\"><img id=rel src=\"img/photo.png\">")
+                         .arg(course.windowsPath(QStringLiteral("img\\photo.png"))));
+    EXPECT_EQ(viewer->currentFile(), QString());
+    EXPECT_EQ(js(QStringLiteral("document.getElementById('t').textContent")).toString(), QStringLiteral("Тест"));
+    EXPECT_EQ(pictureWidth(QStringLiteral("abs")), 21);
+    EXPECT_EQ(pictureWidth(QStringLiteral("rel")), 21);
+}
+
+TEST_F(HtmlViewerTest, NoSelectSwitchesTextSelectionOff) {
+    course.writePage(QStringLiteral("sel.htm"), QStringLiteral("<p>some words here</p>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("sel.htm")));
+    viewer->selectAllText();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer->selectedText().isEmpty(); }, 3000));
+    viewer->setNoSelect(true);
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("sel.htm")));
+    viewer->selectAllText();
+    QTest::qWait(200);
+    EXPECT_EQ(viewer->selectedText(), QString());
+}
+
+}  // namespace
+}  // namespace zv
