@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < directory.count(); ++i) {
         const zv::ArchiveEntry entry = directory.entry(i);
         if (directory.find(entry.name) != lastIndexOf(directory, entry.name)) std::abort();
+        const QByteArrayView shorter = entry.name.chopped(entry.name.isEmpty() ? 0 : 1);  // often a miss
+        if (directory.find(shorter) != lastIndexOf(directory, shorter)) std::abort();
         const bool inside = qint64(entry.offset) + entry.size <= qint64(size);
         if (archive->readMember(i, member) != inside) std::abort();
         if (inside && member.size() != qsizetype(entry.size)) std::abort();

@@ -139,7 +139,7 @@ ArchiveEntry ArchiveDirectory::entry(int index) const {
 // dominate the open.
 void ArchiveDirectory::buildIndex() {
     if (items_.empty()) return;
-    slots_.resize(std::bit_ceil(items_.size() + items_.size() / 4));
+    slots_.resize(std::bit_ceil(items_.size() + items_.size() / 4 + 1));  // never full: a miss ends at an empty slot
     std::memset(slots_.data(), 0xFF, slots_.size() * sizeof(Slot));  // index -1: empty
     const size_t mask = slots_.size() - 1;
     constexpr size_t kAhead = 64;

@@ -85,6 +85,7 @@ const std::vector<Member> kSample = {
     {"?.txt", "question", 0},
     {"raw.bin", "\x01\x02\x5A", 2},
     {"empty.txt", "", 0},
+    {QByteArray(255, 'n'), "longest name", 0},
 };
 
 }  // namespace
@@ -170,6 +171,8 @@ TEST_F(ArchiveTest, FindMemberLowersTheRequestAndTheLaterEqualNameWins) {
         {"?.txt", 5},
         {"pics/a.jpg", -1},
         {"", -1},
+        {QString(255, 'N'), 8},
+        {QString(256, 'n'), -1},
     };
     for (const auto& c : cases) EXPECT_EQ(FindMember(c.request), c.index) << c.request.toStdString();
 }
@@ -192,6 +195,17 @@ TEST_F(ArchiveTest, IndexGivesTheAnswersOfAScanFromTheEnd) {
             if (members[size_t(i)].name == lowered) expected = i;
         ASSERT_EQ(FindMember(request), expected) << m.name.toStdString();
         ASSERT_EQ(FindMember(request.toUpper()), expected) << m.name.toStdString();
+    }
+}
+
+TEST_F(ArchiveTest, EveryDirectorySizeAnswersMissesToo) {
+    // Small directories fill their index most; a miss must still end.
+    std::vector<Member> members;
+    for (int n = 1; n <= 9; ++n) {
+        members.push_back({"m" + QByteArray::number(n), "x", 0});
+        ASSERT_TRUE(openArchive(members));
+        for (int i = 0; i < n; ++i) EXPECT_EQ(FindMember(codec::decode(members[size_t(i)].name)), i);
+        EXPECT_EQ(FindMember("missing"), -1) << n;
     }
 }
 
