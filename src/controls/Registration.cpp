@@ -2,6 +2,7 @@
 
 #include "archive/Paths.h"
 #include "controls/FrmForm.h"
+#include "controls/InputRegistration.h"
 #include "controls/SkButton.h"
 #include "controls/SkForm.h"
 #include "controls/SkLabel.h"
@@ -304,6 +305,7 @@ void RegisterControlTypes() {
     RegisterControlClass(ObjectKind::Split, splitterClass());
     RegisterControlClass(ObjectKind::Label, labelClass());
     RegisterControlClass(ObjectKind::ScrollBox, scrollBoxClass());
+    RegisterInputTypes();
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.
     dispatchHooks().newDialogWindow = [](QWidget* owner) { return WindowOf(*new TfrmFORM(owner)); };

@@ -5,6 +5,8 @@
 #include "engine/ActionTargets.h"
 #include "engine/Command.h"
 #include "engine/EngineWindow.h"
+#include "engine/Favorites.h"
+#include "engine/InputTargets.h"
 #include "engine/Stract.h"
 #include "engine/ValueForms.h"
 #include "platform/core/FileSystem.h"
@@ -29,6 +31,7 @@ namespace {
 const QString kNotFound = QStringLiteral("Не найден файл ");
 const QString kCannotRun = QStringLiteral("Не удалось запустить ");
 const QString kCheckBoxEnableError = QStringLiteral("Проверте параметр enable_control для чекьокса ");
+const QString kMenuAnchorMissing = QStringLiteral("menu_show. Не найден контрол ");
 
 // ---- one command in progress ---------------------------------------------------
 
@@ -40,6 +43,7 @@ struct CommandCall {
     QString a1;
     QObject* target = nullptr;  // the object the row's finder found from A0
     bool stop = false;          // the program is ending: nothing after this runs
+    RHelpAction anchor{};       // where the dispatched action came from
 };
 
 using Handler = void (*)(CommandCall&);
@@ -147,6 +151,46 @@ void htmlGoHistory(CommandCall& c) {
     if (auto* view = as<HtmlCommands>(c.target)) view->SetHistoryIndex(ReadInteger(c.a1));
 }
 
+void comboLoad(CommandCall& c) {
+    if (auto* box = as<ItemsReload>(c.target)) box->ReloadItems(c.a1);
+}
+
+void deleteFavorite(CommandCall& c) {
+    if (TSkFavorites* favorites = c.engine.Favorites()) favorites->DeleteFavorite(c.command.text);
+}
+
+// A quiet lookup: the anchor control may be a button or a speed button.
+QObject* findQuietly(DispatchEngine& engine, const QString& name, const QString& type) {
+    const bool reporting = engine.ShowErrors();
+    engine.SetShowErrors(false);
+    QObject* found = engine.GetComponent(name, type);
+    engine.SetShowErrors(reporting);
+    return found;
+}
+
+// Without an anchor of its own (a hot key), the menu drops below the control
+// named in A1; failing that, it opens at the screen's top-left corner.
+void menuShow(CommandCall& c) {
+    auto* menu = as<MenuTarget>(c.target);
+    if (!menu) return;
+    menu->FillHistoryMenu(c.engine);
+    RHelpAction& at = c.anchor;
+    const bool anchored = at.anchorHeight != 0 || at.anchorLeft != 0 || at.anchorTop != 0;
+    if (!anchored && !c.a1.isEmpty()) {
+        QObject* control = findQuietly(c.engine, c.a1, QStringLiteral("button"));
+        if (!control) control = findQuietly(c.engine, c.a1, QStringLiteral("sp_button"));
+        if (const QWidget* w = widget(control)) {
+            const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+            at.anchorHeight = w->height();
+            at.anchorLeft = origin.x();
+            at.anchorTop = origin.y();
+        } else {
+            services().message(kMenuAnchorMissing + c.a1);
+        }
+    }
+    menu->PopupAt(QPoint(at.anchorLeft, at.anchorTop + at.anchorHeight));
+}
+
 // Rows whose control classes arrive later (menus and favourites, media, Flash,
 // grids, combo boxes, trees, pictures, printing) look up their object and stop
 // there: they name real commands, so they must not reach the host.
@@ -184,8 +228,8 @@ const CommandRow kCommands[] = {
     {"html_go_history", "html", htmlGoHistory},
     {"html_print", "html", kAwaitsControl},
     {"html_preview", "html", kAwaitsControl},
-    {"menu_del_favore", nullptr, kAwaitsControl},
-    {"menu_show", "pop_menu", kAwaitsControl},
+    {"menu_del_favore", nullptr, deleteFavorite},
+    {"menu_show", "pop_menu", menuShow},
     {"media_load", "media", kAwaitsControl},
     {"media_pause", "media", kAwaitsControl},
     {"media_stop", "media", kAwaitsControl},
@@ -195,7 +239,7 @@ const CommandRow kCommands[] = {
     {"flash_play", "flash", kAwaitsControl},
     {"flash_stop", "flash", kAwaitsControl},
     {"grid_print", "grid", kAwaitsControl},
-    {"combo_load", "combo_box", kAwaitsControl},
+    {"combo_load", "combo_box", comboLoad},
     {"tree_go_history", "tree", kAwaitsControl},
     {"tree_back", "tree", kAwaitsControl},
     {"tree_forward", "tree", kAwaitsControl},
@@ -273,9 +317,11 @@ RHelpAction checkBoxAction(Dispatcher& dispatcher, QObject* control) {
     return {InsertIntoAction(actionOf(control), box->Checked() ? QStringLiteral("1") : QStringLiteral("0"), true)};
 }
 
-// Combo boxes, list boxes and trees put their chosen value into their action;
-// their rows are wired as those classes arrive.
-RHelpAction awaitsControl(Dispatcher&, QObject*) { return {}; }
+// Combo boxes, list boxes and trees put their chosen value into their action.
+RHelpAction chosenValueAction(Dispatcher&, QObject* control) {
+    const auto* choice = as<ValueChoice>(control);
+    return {choice ? choice->ChosenAction() : QString()};
+}
 
 const QHash<QString, ClickBuilder>& clickBuilders() {
     static const QHash<QString, ClickBuilder> table = {
@@ -285,10 +331,10 @@ const QHash<QString, ClickBuilder>& clickBuilders() {
         {QStringLiteral("image"), plainAction},
         {QStringLiteral("menu_item"), plainAction},
         {QStringLiteral("check_box"), checkBoxAction},
-        {QStringLiteral("combo_box"), awaitsControl},
-        {QStringLiteral("list_box"), awaitsControl},
-        {QStringLiteral("tree"), awaitsControl},
-        {QStringLiteral("tree_ex"), awaitsControl},
+        {QStringLiteral("combo_box"), chosenValueAction},
+        {QStringLiteral("list_box"), chosenValueAction},
+        {QStringLiteral("tree"), chosenValueAction},
+        {QStringLiteral("tree_ex"), chosenValueAction},
     };
     return table;
 }
@@ -401,6 +447,7 @@ void Dispatcher::ExecAction(const RHelpAction& record) {
             const RCommand& command = commands.At(i);
             CommandCall call{*this, engine_, command, ActionArgument(command.arguments, 0),
                              ActionArgument(command.arguments, 1)};
+            call.anchor = anchor;
             const CommandRow* row = findCommand(command.name);
             if (!row) {
                 const ActionCallback host = engine_.HostCallback();

@@ -17,6 +17,7 @@ class QWidget;
 namespace zv {
 
 class EngineWindow;
+class TSkFavorites;
 
 // What the dispatcher needs of the engine that owns it; TSkStract implements it.
 class DispatchEngine {
@@ -35,6 +36,11 @@ public:
     virtual void SetHelpTopic(const QString& topic) = 0;
     // The window the engine builds on.
     virtual QWidget* Window() const = 0;
+    // Whether lookups report a missing name; callers that may miss turn it off.
+    virtual bool ShowErrors() const { return true; }
+    virtual void SetShowErrors(bool) {}
+    // The window's bookmarks (favourite commands); none for engines without them.
+    virtual TSkFavorites* Favorites() { return nullptr; }
 };
 
 // The steps that leave the program or reach the desktop. Tests and headless runs

@@ -3,6 +3,7 @@
 #include "archive/IniFile.h"
 #include "archive/Values.h"
 #include "engine/ActionTargets.h"
+#include "engine/Registry.h"
 #include "engine/Splash.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Services.h"
@@ -55,6 +56,8 @@ TSkStract::TSkStract(std::unique_ptr<EngineWindow> window, const QString& descri
 
 TSkStract::~TSkStract() {
     ini_.reset();
+    if (savePosition_)
+        zv::SavePosition(*this);
     window_->SuspendPainting();
     window_->Widget()->hide();
     // Children go with their parents, so the list is walked from its newest entry.
@@ -63,6 +66,7 @@ TSkStract::~TSkStract() {
         owned.emplace_back(c.object);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
         delete it->data();
+    favorites_.SaveFavorites();
     CloseSplash();
     // The window may outlive its engines; it must not call into a dead one.
     if (window_->Widget()->property(kActiveEngine).value<QObject*>() == this) {
@@ -132,10 +136,13 @@ void TSkStract::Build() {
     work_.clear();
 
     RunAction(window_->StartAction());
+    favorites_.ReadFavorite();
     if (splashCloseAuto_)
         CloseSplash();
     else if (splash_ && splash_->bar())
         splash_->bar()->setValue(splash_->bar()->maximum());
+    if (savePosition_)
+        ReadPosition(*this);
     window_->ResumePainting();
 
     if (hintEngine())

@@ -8,6 +8,7 @@
 #include "engine/Action.h"
 #include "engine/Dispatcher.h"
 #include "engine/EngineWindow.h"
+#include "engine/Favorites.h"
 #include "engine/ObjectClasses.h"
 #include "engine/Skin.h"
 
@@ -83,8 +84,8 @@ public:
     QList<QObject*> Objects(ObjectKind kind) const;
     QList<QObject*> AllObjects() const;
 
-    bool ShowErrors() const { return showErrors_; }
-    void SetShowErrors(bool on) { showErrors_ = on; }
+    bool ShowErrors() const override { return showErrors_; }
+    void SetShowErrors(bool on) override { showErrors_ = on; }
     void ReportError(const QString& message) override;
 
     // The dispatcher's entry points.
@@ -127,6 +128,7 @@ public:
     void SetSkinFile(const QString& file) { skinFile_ = file; }
     QString SkinFile() const { return skinFile_; }
     TSkSkin& Skins() { return skins_; }
+    TSkFavorites* Favorites() override { return &favorites_; }
 
     EngineWindow& window() const { return *window_; }
     // The page this engine built; -1 before Build.
@@ -172,6 +174,7 @@ private:
     QString registryPath_;
     QString formName_;
     bool showErrors_ = true;
+    TSkFavorites favorites_{*this};
     struct Created {
         QObject* object;
         ObjectKind kind;

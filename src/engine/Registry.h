@@ -1,0 +1,23 @@
+#pragma once
+// The window's values in the user's settings store, under the key its form
+// section names (`reg_dat`): single string values, and the window's position.
+#include <QString>
+
+namespace zv {
+
+class TSkStract;
+
+inline const QString kMsgNoRegistryPath = QStringLiteral("WriteReg. Укажите путь в реестре (reg_dat для form)");
+
+// Without reg_dat both report kMsgNoRegistryPath; ReadReg then gives "".
+void WriteReg(TSkStract& engine, const QString& name, const QString& value);
+QString ReadReg(TSkStract& engine, const QString& name);
+
+// "pos_" + the window's name: top;left;width;height;maximized (1 or 0).
+QString PositionValueName(TSkStract& engine);
+void SavePosition(TSkStract& engine);
+// Restores top, left, width and height; the maximized flag is not applied. A
+// missing, short or damaged value leaves the window as built.
+void ReadPosition(TSkStract& engine);
+
+}  // namespace zv
