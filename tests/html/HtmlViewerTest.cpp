@@ -103,11 +103,24 @@ TEST_F(HtmlViewerTest, MissingPictureIsLeftOutAndBareNameFallsBackToProgramFolde
     EXPECT_TRUE(course.takeMessages().isEmpty()) << "a missing picture is silent";
 }
 
-TEST_F(HtmlViewerTest, PagesWithoutCharsetAreReadAsWindows1251) {
-    course.writePage(QStringLiteral("ru.htm"), QStringLiteral("<p id=t>Привет, мир</p>"));
-    ASSERT_TRUE(viewer->loadFile(QStringLiteral("ru.htm")));
-    EXPECT_EQ(js(QStringLiteral("document.getElementById('t').textContent")).toString(),
-              QStringLiteral("Привет, мир"));
+TEST_F(HtmlViewerTest, PagesWithoutCharsetAreReadAsWindows1251OthersAsTheySay) {
+    const QString page = QStringLiteral("<title>Урок 2</title><p id=t>Привет, мир</p>");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain.htm", codec::encode(page)},
+        {"utf8.htm", "<meta charset=\"utf-8\">" + page.toUtf8()},
+        {"bom.htm", "\xEF\xBB\xBF" + page.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        course.writeFile(QLatin1String(c.name), c.bytes);
+        ASSERT_TRUE(viewer->loadFile(QLatin1String(c.name)));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(viewer->documentTitle(), QStringLiteral("Урок 2"));
+        EXPECT_EQ(js(QStringLiteral("document.getElementById('t').textContent")).toString(),
+                  QStringLiteral("Привет, мир"));
+    }
 }
 
 TEST_F(HtmlViewerTest, MissingPageReportsAndKeepsThePageShownBefore) {

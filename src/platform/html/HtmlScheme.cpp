@@ -23,7 +23,6 @@ struct MimeRow {
     const char* extension;
     const char* mime;
 };
-// Pages come without a charset, so the view's default encoding (windows-1251) applies.
 constexpr MimeRow kMimeTypes[] = {
     {"htm", "text/html"},       {"html", "text/html"},  {"css", "text/css"},
     {"gif", "image/gif"},       {"jpg", "image/jpeg"},  {"jpeg", "image/jpeg"},
@@ -40,6 +39,16 @@ QByteArray mimeFor(const QString& path) {
 }
 
 bool isHtml(const QByteArray& mime) { return mime.startsWith("text/html"); }
+
+// A page that names its encoding (a byte-order mark, or a charset where the
+// engine looks for one) is read that way; any other is Windows-1251. Said in
+// the reply, because the engine would otherwise guess from the bytes.
+QByteArray pageType(const QByteArray& bytes) {
+    constexpr qsizetype kCharsetScan = 1024;
+    const bool named = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+                       bytes.startsWith("\xFE\xFF") || bytes.left(kCharsetScan).toLower().contains("charset");
+    return named ? "text/html" : "text/html;charset=windows-1251";
+}
 
 QHash<QString, QByteArray>& memoryPages() {
     static QHash<QString, QByteArray> pages;
@@ -135,7 +144,8 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     if (file.isEmpty()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     const QByteArray mime = mimeFor(file);
     const QByteArray bytes = OpenMember(file)->data();
-    reply(job, mime, isHtml(mime) ? rewriteDrivePaths(bytes) : bytes);
+    if (isHtml(mime)) return reply(job, pageType(bytes), rewriteDrivePaths(bytes));
+    reply(job, mime, bytes);
 }
 
 }  // namespace zv::html

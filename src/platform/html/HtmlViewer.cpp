@@ -107,6 +107,7 @@ bool HtmlViewer::showFile(const QString& file, const QString& anchor) {
     if (m_historyIndex < m_history.size()) m_history[m_historyIndex].scroll = m_scroll;
     QUrl url = html::urlForPath(file);
     if (!anchor.isEmpty()) url.setFragment(anchor);
+    m_scroll = {};  // a new page starts at its top; the engine reports only changes
     const bool loaded = loadAndWait(url);
     m_currentFile = file;
     m_title = runAndWait(QStringLiteral("document.title")).toString();
@@ -132,6 +133,7 @@ void HtmlViewer::recordVisit() {
 void HtmlViewer::loadHtml(const QString& html, const QString& baseFolder) {
     const QUrl previous = m_memoryPage;
     m_memoryPage = html::putMemoryPage(html.toUtf8(), baseFolder.isEmpty() ? ProgramFolder() : baseFolder);
+    m_scroll = {};
     loadAndWait(m_memoryPage);
     if (!previous.isEmpty()) html::dropMemoryPage(previous);
     m_currentFile.clear();
@@ -160,6 +162,7 @@ void HtmlViewer::setHistoryIndex(int index) {
         services().message(kMsgPageNotFound + entry.file);
         return;
     }
+    m_scroll = {};
     loadAndWait(html::urlForPath(entry.file));
     m_currentFile = entry.file;
     m_title = entry.title;
@@ -205,6 +208,7 @@ void HtmlViewer::selectAllText() {
 QString HtmlViewer::selectedText() const { return page()->selectedText(); }
 
 void HtmlViewer::setNoSelect(bool off) {
+    if (off == m_noSelect) return;
     m_noSelect = off;
     applyViewStyle();
 }
@@ -219,12 +223,14 @@ void HtmlViewer::setDefaultFont(const QString& family, int pointSize) {
 void HtmlViewer::setDefaultBackground(const QColor& colour) { page()->setBackgroundColor(colour); }
 
 void HtmlViewer::setScrollBarsAllowed(bool horizontal, bool vertical) {
+    if (horizontal == m_horizontalAllowed && vertical == m_verticalAllowed) return;
     m_horizontalAllowed = horizontal;
     m_verticalAllowed = vertical;
     applyViewStyle();
 }
 
 void HtmlViewer::setScrollBarColors(const QColor& track, const QColor& thumb) {
+    if (track == m_track && thumb == m_thumb) return;
     m_track = track;
     m_thumb = thumb;
     applyViewStyle();
