@@ -177,8 +177,8 @@ int main(int argc, char** argv) {
     std::printf("\n");
     reporter.printRatio("open vs directory read", "BM_OpenArchive", "BM_ReadDirectoryBytes", "<= 3");
     reporter.printRate("lookups in another case", "BM_FindEveryMemberInCapitals", ">= 5");
-    reporter.printRatio("index lookup vs scan from the end", "BM_FindEveryMemberInCapitals",
-                        "BM_ScanForEveryMemberInCapitals", "< 1");
+    reporter.printRatio("scan from the end vs index lookup", "BM_ScanForEveryMemberInCapitals",
+                        "BM_FindEveryMemberInCapitals", "> 1");
     reporter.printRatio("extract vs memcpy", "BM_ExtractOneGiB", "BM_MemcpyOneGiB", "<= 1.5");
     benchmark::Shutdown();
     return 0;

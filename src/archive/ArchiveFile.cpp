@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -27,21 +28,31 @@ quint64 load64(const char* p) {
     return word;
 }
 
-// Eight bytes per multiply, the last word read overlapping the one before, so
-// names of any length take no byte loop: an open hashes every name it holds.
+// Two lanes of eight bytes per multiply, the last words read overlapping the
+// ones before, so names of any length take no byte loop and the multiplies of
+// the lanes overlap: an open hashes every name it holds.
 inline quint32 hashName(QByteArrayView name) {
     constexpr quint64 kMultiplier = 0x9FB21C651E98DF25ull;
     const char* p = name.data();
     const qsizetype n = name.size();
-    quint64 h = quint64(n) * kMultiplier;
-    if (n >= 8) {
-        for (qsizetype at = 0; at + 8 < n; at += 8) h = (h ^ load64(p + at)) * kMultiplier;
-        h = (h ^ load64(p + n - 8)) * kMultiplier;
+    quint64 a = quint64(n) * kMultiplier;
+    quint64 b = 0x2545F4914F6CDD1Dull;
+    if (n >= 16) {
+        for (qsizetype at = 0; at + 16 < n; at += 16) {
+            a = (a ^ load64(p + at)) * kMultiplier;
+            b = (b ^ load64(p + at + 8)) * kMultiplier;
+        }
+        a = (a ^ load64(p + n - 16)) * kMultiplier;
+        b = (b ^ load64(p + n - 8)) * kMultiplier;
+    } else if (n >= 8) {
+        a = (a ^ load64(p)) * kMultiplier;
+        b = (b ^ load64(p + n - 8)) * kMultiplier;
     } else {
         quint64 tail = 0;
         for (qsizetype i = 0; i < n; ++i) tail |= quint64(quint8(p[i])) << (8 * i);
-        h = (h ^ tail) * kMultiplier;
+        a = (a ^ tail) * kMultiplier;
     }
+    quint64 h = a ^ (b >> 31) ^ (b << 33);
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
     return quint32(h >> 32);
@@ -131,40 +142,35 @@ ArchiveEntry ArchiveDirectory::entry(int index) const {
     return ArchiveEntry{nameOf(item), item.offset, item.size, item.flag};
 }
 
-// Linear probing, at most four fifths full: eight slots share a cache line, so
-// a probe rarely leaves the first line it touches. A later equal name takes
-// over the slot, which gives the answers of a scan from the end of the
-// directory. The slot of an entry a little ahead is fetched early: the table
-// of 100,000 names is larger than the cache, and waiting for each slot would
-// dominate the open.
+// Entries grouped by the top bits of their hash, about one per bucket, in
+// directory order inside each bucket: built by counting and placing, which
+// costs an open no branchy probing, and a scan of a bucket from its end gives
+// the answer of a scan from the end of the directory.
 void ArchiveDirectory::buildIndex() {
     if (items_.empty()) return;
-    slots_.resize(std::bit_ceil(items_.size() + items_.size() / 4 + 1));  // never full: a miss ends at an empty slot
-    std::memset(slots_.data(), 0xFF, slots_.size() * sizeof(Slot));  // index -1: empty
-    const size_t mask = slots_.size() - 1;
-    constexpr size_t kAhead = 64;
+    const size_t buckets = std::max<size_t>(2, std::bit_ceil(items_.size()));
+    bucketShift_ = 32 - std::countr_zero(buckets);
+    bucketEnd_.assign(buckets, 0);
+    for (const Item& item : items_) ++bucketEnd_[item.hash >> bucketShift_];
+    quint32 start = 0;
+    for (quint32& end : bucketEnd_) start = std::exchange(end, start) + start;  // now each bucket's start
+    byBucket_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
-        if (i + kAhead < items_.size()) __builtin_prefetch(&slots_[items_[i + kAhead].hash & mask], 1);
-        const Item& item = items_[i];
-        for (size_t s = item.hash & mask;; s = (s + 1) & mask) {
-            Slot& slot = slots_[s];
-            if (slot.index < 0 || (slot.hash == item.hash && nameOf(items_[size_t(slot.index)]) == nameOf(item))) {
-                slot = Slot{qint32(i), item.hash};
-                break;
-            }
-        }
+        const quint32 hash = items_[i].hash;
+        byBucket_[bucketEnd_[hash >> bucketShift_]++] = Hashed{hash, qint32(i)};  // start moves to the end
     }
 }
 
 int ArchiveDirectory::find(QByteArrayView key) const {
-    if (slots_.empty()) return -1;
+    if (byBucket_.empty()) return -1;
     const quint32 hash = hashName(key);
-    const size_t mask = slots_.size() - 1;
-    for (size_t s = hash & mask;; s = (s + 1) & mask) {
-        const Slot& slot = slots_[s];
-        if (slot.index < 0) return -1;
-        if (slot.hash == hash && nameOf(items_[size_t(slot.index)]) == key) return slot.index;
+    const size_t bucket = hash >> bucketShift_;
+    const quint32 begin = bucket == 0 ? 0 : bucketEnd_[bucket - 1];
+    for (quint32 at = bucketEnd_[bucket]; at > begin; --at) {
+        const Hashed& candidate = byBucket_[at - 1];
+        if (candidate.hash == hash && nameOf(items_[size_t(candidate.index)]) == key) return candidate.index;
     }
+    return -1;
 }
 
 // --- file ---

@@ -65,16 +65,18 @@ private:
         quint8 nameLength;
         quint8 flag;
     };
-    struct Slot {
-        qint32 index;  // -1 for an empty slot
+    struct Hashed {
         quint32 hash;
+        qint32 index;
     };
     QByteArrayView nameOf(const Item& item) const;
     void buildIndex();
 
     QByteArray bytes_;
     std::vector<Item> items_;
-    std::vector<Slot> slots_;
+    std::vector<Hashed> byBucket_;
+    std::vector<quint32> bucketEnd_;  // one past each bucket's last entry in byBucket_
+    int bucketShift_ = 32;
 };
 
 class ArchiveFile {
