@@ -265,5 +265,46 @@ TEST_F(HtmlViewerTest, NoSelectSwitchesTextSelectionOff) {
     EXPECT_EQ(viewer->selectedText(), QString());
 }
 
+TEST_F(HtmlViewerTest, FormControlsAreReadInDocumentOrderAndChangedInOneBatch) {
+    course.writePage(QStringLiteral("form.htm"),
+                     QStringLiteral("<input id=q1 type=text NEED=\"Москва\" value=\"ответ\">"
+                                    "<div id=q1>правильный ответ</div>"
+                                    "<input id=c1 type=checkbox checked><input id=r1 type=radio name=g>"
+                                    "<select id=s1><option>один<option selected>два</select>"
+                                    "<textarea id=t1>много</textarea><input type=button value=b>"));
+    ASSERT_TRUE(viewer->loadFile(QStringLiteral("form.htm")));
+    FormControls& forms = viewer->formControls();
+    const QList<FormControl> controls = forms.read();
+    ASSERT_EQ(controls.size(), 6);
+    const FormControlKind kinds[] = {FormControlKind::Edit, FormControlKind::CheckBox, FormControlKind::Radio,
+                                     FormControlKind::ComboBox, FormControlKind::Edit, FormControlKind::Other};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(controls[i].kind, kinds[i]) << i;
+    EXPECT_EQ(controls[0].id, QStringLiteral("q1"));
+    EXPECT_EQ(controls[0].attribute(QStringLiteral("Need")), QStringLiteral("Москва"));
+    EXPECT_EQ(controls[0].text, QStringLiteral("ответ"));
+    EXPECT_TRUE(controls[1].checked);
+    EXPECT_FALSE(controls[2].checked);
+    EXPECT_EQ(controls[3].text, QStringLiteral("два"));
+    EXPECT_EQ(controls[4].text, QStringLiteral("много"));
+
+    forms.apply({FormEdit{.index = 0, .text = QStringLiteral("Москва"), .background = QColor(0, 255, 0),
+                          .readOnly = true, .border = false, .hideBlock = true},
+                 FormEdit{.index = 1, .checked = false, .enabled = false},
+                 FormEdit{.index = 2, .checked = true},
+                 FormEdit{.index = 3, .selectItem = QStringLiteral("один")}});
+    const QList<FormControl> after = forms.read();
+    EXPECT_EQ(after[0].text, QStringLiteral("Москва"));
+    EXPECT_FALSE(after[1].checked);
+    EXPECT_TRUE(after[2].checked);
+    EXPECT_EQ(after[3].text, QStringLiteral("один"));
+    EXPECT_EQ(js(QStringLiteral("(function(){var e=document.querySelector('input');return [e.readOnly,"
+                                "getComputedStyle(e).backgroundColor,e.style.borderStyle,"
+                                "getComputedStyle(document.querySelector('div')).display,"
+                                "document.getElementById('c1').disabled,getComputedStyle(e).display];})()"))
+                  .toList(),
+              (QVariantList{true, QStringLiteral("rgb(0, 255, 0)"), QStringLiteral("none"), QStringLiteral("none"),
+                            true, QStringLiteral("inline-block")}));
+}
+
 }  // namespace
 }  // namespace zv

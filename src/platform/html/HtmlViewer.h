@@ -3,6 +3,8 @@
 // through the resource archive, keeps its own history of visited pages, and
 // offers the synchronous operations the course logic is written against.
 // Pages' own scripts never run; our DOM work runs in an isolated script world.
+#include "platform/html/HtmlFormControls.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QSizeF>
@@ -77,6 +79,9 @@ public:
     std::function<bool(QMouseEvent*)> onMouse;
     std::function<bool(QKeyEvent*)> onKey;
 
+    // The form controls of the page on view.
+    FormControls& formControls() { return m_forms; }
+
     // Synchronous calls on a local event loop, bounded by timeoutMs.
     bool loadAndWait(const QUrl& url, int timeoutMs = kWaitMs);
     QVariant runAndWait(const QString& script, int timeoutMs = kWaitMs) const;
@@ -120,6 +125,7 @@ private:
     bool m_verticalAllowed = true;
     QColor m_track;
     QColor m_thumb;
+    HtmlFormControls m_forms{*this};
 };
 
 }  // namespace zv
