@@ -7,6 +7,7 @@
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
+#include "platform/theme/DefaultTheme.h"
 #include "platform/theme/Layout.h"
 
 #include <QFontMetrics>
@@ -246,9 +247,12 @@ TEST(SkLabel, ResizingRecutsFromTheFullCaption) {
 }
 
 TEST(SkLabel, LinkLookComesAndGoes) {
+    theme::installDefaultTheme();  // its style sheet must not wash the link look out
     QWidget parent;
     TSkLabel label(&parent);
     label.SetLinkLook(true);
+    parent.show();
+    QTest::qWaitForWindowExposed(&parent);
     EXPECT_TRUE(label.font().underline());
     EXPECT_EQ(fontColor(&label), QColor(0, 0, 255));
     EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
@@ -259,3 +263,4 @@ TEST(SkLabel, LinkLookComesAndGoes) {
 }
 
 }  // namespace
+

@@ -54,15 +54,17 @@ TTeButton[themeObject="primary"]:pressed { background: #1d4fa8; border-color: #1
 
 TTeSpeedButton {
     background: transparent;
-    border: 1px solid transparent;
+    border: none;
     border-radius: 6px;
-    padding: 4px 10px;
+    padding: 5px 11px;
 }
-TTeSpeedButton:hover { background: #e6eefb; border-color: #c9d9f3; }
+/* A border only where it shows; the padding shrinks by its width so the caption stays put. */
+TTeSpeedButton:hover { background: #e6eefb; border: 1px solid #c9d9f3; padding: 4px 10px; }
 TTeSpeedButton:pressed { background: #d4e3fc; }
-TTeSpeedButton:checked { background: #d4e3fc; border-color: #8fb0e6; }
+TTeSpeedButton:checked { background: #d4e3fc; border: 1px solid #8fb0e6; padding: 4px 10px; }
 TTeSpeedButton:disabled { color: #9aa5b1; }
-TTeSpeedButton[popupMode="1"] { padding-right: 22px; }
+TTeSpeedButton[popupMode="1"] { padding-right: 23px; }
+TTeSpeedButton[popupMode="1"]:hover, TTeSpeedButton[popupMode="1"]:checked { padding-right: 22px; }
 TTeSpeedButton::menu-button {
     border: none;
     border-left: 1px solid transparent;

@@ -39,14 +39,23 @@ private:
 
 void joinLayout(QWidget* w) { layout::setAlign(w, Align::None); }
 
+// Re-polishing restores the font and palette a widget had at its first polish,
+// so it is done only for widgets already polished: a control being built keeps
+// the font and colours its keys give it, and takes the theme when first shown.
+void repolish(QWidget* w) {
+    if (!w->testAttribute(Qt::WA_WState_Polished)) return;
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
+}
+
+
 }  // namespace
 
 void setThemeObject(QWidget* w, const QString& name) {
     if (w->property(kThemeObject).toString() == name) return;
     w->setProperty(kThemeObject, name);
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-    w->update();
+    repolish(w);
 }
 
 QString themeObject(const QWidget* w) { return w->property(kThemeObject).toString(); }
@@ -127,8 +136,7 @@ void TTeSpeedButton::setGroupIndex(int group) {
 void TTeSpeedButton::setChevronMenu(QMenu* menu) {
     setMenu(menu);
     setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
-    style()->unpolish(this);  // the theme sizes the chevron by popup mode
-    style()->polish(this);
+    repolish(this);  // the theme sizes the chevron by popup mode
 }
 
 // A click moves the down state only inside a group, and never lifts the button of
