@@ -38,7 +38,7 @@ public:
     QByteArrayView bytes() const { return encoded_.isNull() ? QByteArrayView(ascii_, asciiSize_) : encoded_; }
 
 private:
-    char ascii_[255];
+    char ascii_[kMaxMemberNameBytes];
     qsizetype asciiSize_ = 0;
     QByteArray encoded_;
     bool valid_ = true;

@@ -11,7 +11,6 @@ namespace {
 
 // Offsets and sizes are read as 32-bit values below 2^31.
 constexpr qint64 kMaxArchiveBytes = 0x7FFFFFFF;
-constexpr qsizetype kMaxNameBytes = 255;
 
 QByteArray le32(quint32 value) {
     QByteArray bytes(4, Qt::Uninitialized);
@@ -29,8 +28,8 @@ ArchiveWriter::ArchiveWriter(QIODevice& out) : out_(out) {
 
 bool ArchiveWriter::add(QByteArrayView name, QByteArrayView data, quint8 flag) {
     if (!error_.isEmpty()) return false;
-    if (name.size() > kMaxNameBytes)
-        return fail(QStringLiteral("Имя длиннее %1 байт: %2").arg(kMaxNameBytes).arg(codec::decode(name)));
+    if (name.size() > kMaxMemberNameBytes)
+        return fail(QStringLiteral("Имя длиннее %1 байт: %2").arg(kMaxMemberNameBytes).arg(codec::decode(name)));
     if (position_ + data.size() > kMaxArchiveBytes) return fail(QStringLiteral("Архив превысил бы 2 ГБ"));
     entries_.push_back(Entry{name.toByteArray(), quint32(position_), quint32(data.size()), flag});
     if (flag != 1) return write(data);
