@@ -55,6 +55,14 @@ TSkForm::~TSkForm() { qApp->removeEventFilter(this); }
 
 QMenu* TSkForm::systemMenu() const { return frame_->systemMenu(); }
 
+void TSkForm::Minimize() { frame_->minimize(); }
+
+// Through the frame, so its maximize event runs first; the title bar repaints.
+void TSkForm::ToggleMaximized() {
+    frame_->toggleMaximized();
+    update();
+}
+
 void TSkForm::setSystemMenu(QMenu* menu) { frame_->setSystemMenu(menu ? menu : ownSystemMenu_); }
 
 TTeNotebook* TSkForm::createPageBook() {

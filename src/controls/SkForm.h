@@ -5,6 +5,7 @@
 // close on Esc, moving by dragging, dialog mode, fixed size, a title-bar help
 // button and an opening animation.
 #include "engine/Action.h"
+#include "engine/ActionTargets.h"
 #include "engine/HotKey.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ namespace zv {
 class TTeForm;
 class TTeNotebook;
 
-class TSkForm : public QWidget {
+class TSkForm : public QWidget, public WindowCommands {
     Q_OBJECT
 public:
     using SizeCallback = std::function<void(int width, int height)>;
@@ -42,6 +43,8 @@ public:
     QString maximizedOnlyButtons;  // "name;name;"
     QString normalOnlyButtons;
     QColor pageColor;  // invalid: none
+    // Set by form_close with a result; read by whoever showed the window.
+    int modalResult = 0;
 
     TTeForm* frame() const { return frame_; }
     TSkHotKey& hotKeys() { return hotKeys_; }
@@ -61,6 +64,10 @@ public:
     void SetDialog(bool value);
     void SetHelpButton(bool value);
     void AddHotKey(const QString& text);
+    // The dispatcher's form_close, form_mini and form_maxi.
+    void SetModalResult(int result) override { modalResult = result; }
+    void Minimize() override;
+    void ToggleMaximized() override;
     // Starts moving the window when move by dragging is on, the button is the left
     // one and the window is not maximized. The engine installs it on controls.
     virtual void MoveMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,

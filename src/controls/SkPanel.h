@@ -2,6 +2,7 @@
 // A themed container that can size itself in percent of its parent, stay centred
 // in it, and raise its action on a double click. It never shows a caption.
 #include "controls/PanelPlacement.h"
+#include "engine/ActionTargets.h"
 #include "platform/theme/TeControls.h"
 
 #include <QPoint>
@@ -9,7 +10,7 @@
 
 namespace zv {
 
-class TSkPanel : public TTePanel {
+class TSkPanel : public TTePanel, public ActionHolder, public VisibilityToggle {
     Q_OBJECT
 public:
     explicit TSkPanel(QWidget* parent);
@@ -24,7 +25,8 @@ public:
     void SetCenterHorz(bool on) { placement.SetCenterHorz(on); }
     void SetCenterVert(bool on) { placement.SetCenterVert(on); }
     void Recenter() { placement.Recenter(); }
-    void ToggleVisible();
+    QString Action() const override { return actionText; }
+    void ToggleVisible() override;
 };
 
 }  // namespace zv

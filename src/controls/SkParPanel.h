@@ -2,6 +2,7 @@
 // A plain container without skin or caption, painted in its own colour; sizes
 // itself in percent of its parent and stays centred like TSkPanel.
 #include "controls/PanelPlacement.h"
+#include "engine/ActionTargets.h"
 
 #include <QPoint>
 #include <optional>
@@ -9,7 +10,7 @@
 
 namespace zv {
 
-class TParentPanel : public QWidget {
+class TParentPanel : public QWidget, public VisibilityToggle {
     Q_OBJECT
 public:
     explicit TParentPanel(QWidget* parent);
@@ -25,7 +26,7 @@ public:
     void SetCenterHorz(bool on) { placement.SetCenterHorz(on); }
     void SetCenterVert(bool on) { placement.SetCenterVert(on); }
     void Recenter() { placement.Recenter(); }
-    void ToggleVisible();
+    void ToggleVisible() override;
 };
 
 }  // namespace zv

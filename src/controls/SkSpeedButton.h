@@ -1,11 +1,12 @@
 #pragma once
 // A speed button that raises its action when clicked and can be held down by
 // actions, with a hint for each of its two states.
+#include "engine/ActionTargets.h"
 #include "platform/theme/TeControls.h"
 
 namespace zv {
 
-class TSkSpeedButton : public TTeSpeedButton {
+class TSkSpeedButton : public TTeSpeedButton, public ActionHolder, public VisibilityToggle, public DownState {
     Q_OBJECT
 public:
     explicit TSkSpeedButton(QWidget* parent);
@@ -17,12 +18,13 @@ public:
     QString hintDown;
     QString hintUp;
 
-    void ToggleDown();
+    QString Action() const override { return actionText; }
+    void ToggleDown() override;
     void UpdateHint();
     // The description key and `spbutton_down`: the base state, copied into latched;
     // the hint stays as it is.
-    void SetDown(bool down);
-    void ToggleVisible();
+    void SetDown(bool down) override;
+    void ToggleVisible() override;
 };
 
 }  // namespace zv

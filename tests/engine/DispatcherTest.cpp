@@ -1,12 +1,16 @@
 #include "engine/Dispatcher.h"
 
 #include "archive/Paths.h"
+#include "controls/FrmForm.h"
+#include "controls/Registration.h"
 #include "engine/ActionTargets.h"
 #include "engine/EngineWindow.h"
+#include "engine/Stract.h"
 #include "platform/core/FileSystem.h"
 #include "platform/theme/TeNotebook.h"
 
 #include <QCloseEvent>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -235,6 +239,21 @@ TEST_F(DispatcherTest, UnknownCommandWithoutHostIsSkippedAndTheNextOneRuns) {
     dispatcher.RunAction("go_info*3//visible*x*0");
     EXPECT_FALSE(x->isVisible());
     EXPECT_TRUE(engine.reports.isEmpty());
+}
+
+// The file prompt of an argument is answered before the command runs; a cancelled
+// prompt gives an empty argument and the command still runs.
+TEST_F(DispatcherTest, OpenFileArgumentAsksForAFile) {
+    engine.add("html", "html");
+    const bool wasSet = qEnvironmentVariableIsSet("ZORVAN_OPEN_FILE");
+    const QByteArray saved = qgetenv("ZORVAN_OPEN_FILE");
+    qputenv("ZORVAN_OPEN_FILE", "C:\\pages\\chosen.htm");
+    dispatcher.RunAction("html_load*html*Open_File(.HTM)");
+    qputenv("ZORVAN_OPEN_FILE", "");
+    dispatcher.RunAction("html_load*html*open_file(.htm)");
+    wasSet ? qputenv("ZORVAN_OPEN_FILE", saved) : qunsetenv("ZORVAN_OPEN_FILE");
+    EXPECT_EQ(log, (QStringList{"html.SyncLinkedTree(C:\\pages\\chosen.htm)", "html.LoadFile(C:\\pages\\chosen.htm)",
+                                "html.SyncLinkedTree()", "html.LoadFile()"}));
 }
 
 // ---- looking up objects -----------------------------------------------------------
@@ -557,6 +576,72 @@ TEST_F(DispatcherTest, DefaultRunAndHelpReportAMissingFile) {
     dispatcher.RunAction("run*nothing.exe//help*none.chm");
     EXPECT_EQ(messages(), (QStringList{"Не найден файл " + ProgramFolder() + "nothing.exe",
                                        "Не найден файл " + ProgramFolder() + "none.chm"}));
+}
+
+
+// ---- on a window built from a description -------------------------------------------
+
+class DispatcherOnBuiltWindow : public DispatcherTest {
+protected:
+    void SetUp() override {
+        DispatcherTest::SetUp();
+        RegisterControlTypes();
+        QFile description(dir.filePath("main.txt"));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(
+            "[main]\r\ntype=form\r\n"
+            "[Panel1]\r\ntype=panel\r\nleft=0\r\ntop=0\r\nwidth=200\r\nheight=100\r\n"
+            "[b1]\r\ntype=button\r\nmaster=panel1\r\nleft=5\r\ntop=5\r\nheight=30\r\n"
+            "action=panel_show_or_hide*panel1//host_cmd*1\r\n"
+            "[sb]\r\ntype=sp_button\r\naction=go*sb\r\n");
+        description.close();
+        built = std::make_unique<TSkStract>(WindowOf(form), "main.txt");
+        built->Build();
+        built->SetHostCallback([this](const RHelpAction& r) {
+            hosted << r.action;
+            lastAnchor = r;
+        });
+        form.show();
+    }
+    void TearDown() override {
+        built.reset();
+        DispatcherTest::TearDown();
+    }
+
+    QWidget* control(const QString& name) { return qobject_cast<QWidget*>(built->GetControl(name)); }
+
+    TfrmFORM form;
+    std::unique_ptr<TSkStract> built;
+};
+
+TEST_F(DispatcherOnBuiltWindow, NamesMatchInAnyCaseAndMissingOnesAreReported) {
+    built->RunAction("Visible*PANEL1*0//visible*nope*0//host_cmd");
+    EXPECT_FALSE(control("panel1")->isVisible());
+    EXPECT_EQ(hosted, QStringList{"host_cmd"});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith("GetControl. Не найден контрол: nope"));
+}
+
+TEST_F(DispatcherOnBuiltWindow, ClickButRunsTheButtonsActionAnchoredAtIt) {
+    QWidget* button = control("b1");
+    const QPoint origin = button->mapToGlobal(QPoint(0, 0));
+    built->RunAction("click_but*B1");
+    EXPECT_FALSE(control("panel1")->isVisible());
+    ASSERT_EQ(hosted, QStringList{"host_cmd*1"});
+    EXPECT_EQ(lastAnchor.anchorLeft, origin.x());
+    EXPECT_EQ(lastAnchor.anchorTop, origin.y());
+    EXPECT_EQ(lastAnchor.anchorHeight, button->height());
+}
+
+TEST_F(DispatcherOnBuiltWindow, SpeedButtonDownStateFollowsTheCommands) {
+    auto* button = qobject_cast<QAbstractButton*>(control("sb"));
+    ASSERT_NE(button, nullptr);
+    built->RunAction("spbutton_down*sb");
+    EXPECT_TRUE(button->isDown() || button->isChecked());
+    built->RunAction("sbutton_down*sb");  // latched, so it comes up
+    EXPECT_FALSE(button->isDown() || button->isChecked());
+    built->RunAction("click_spbut*sb");
+    EXPECT_EQ(hosted, QStringList{"go*sb"});
 }
 
 }  // namespace
