@@ -2,7 +2,7 @@
 
 namespace zv {
 
-std::optional<int> ReadInteger(const QString& text) {
+std::optional<int> OptionInteger(const QString& text) {
     qsizetype start = 0;
     while (start < text.size() && text[start] == u' ') ++start;
     const QStringView digits = QStringView(text).mid(start);
@@ -13,7 +13,7 @@ std::optional<int> ReadInteger(const QString& text) {
 }
 
 int IntegerOrThrow(const QString& text) {
-    if (const auto value = ReadInteger(text)) return *value;
+    if (const auto value = OptionInteger(text)) return *value;
     throw ConversionError(QStringLiteral("\"%1\" не является целым числом").arg(text));
 }
 

@@ -20,7 +20,7 @@ inline void CheckListIndex(int index, qsizetype count) {
 }
 
 // A decimal integer as course options write it: leading blanks allowed, nothing after.
-std::optional<int> ReadInteger(const QString& text);
+std::optional<int> OptionInteger(const QString& text);
 // The same, raising the conversion error for anything that is not a number.
 int IntegerOrThrow(const QString& text);
 

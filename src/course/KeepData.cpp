@@ -23,6 +23,6 @@ QString TKeepData::ReadText(const QString& key) const {
     return {};
 }
 
-int TKeepData::ReadInt(const QString& key) const { return ReadInteger(ReadText(key)).value_or(0); }
+int TKeepData::ReadInt(const QString& key) const { return OptionInteger(ReadText(key)).value_or(0); }
 
 }  // namespace zv

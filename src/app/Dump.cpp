@@ -1,0 +1,165 @@
+#include "app/Dump.h"
+
+#include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
+#include "controls/SkHtml.h"
+#include "controls/SkSpeedButton.h"
+#include "engine/Stract.h"
+#include "platform/html/HtmlViewer.h"
+#include "platform/theme/TeNotebook.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+
+namespace zv {
+namespace {
+
+// Each row adds the fields of the controls of one kind; the first row that
+// knows the object wins, so more specific classes stand first.
+using FieldWriter = bool (*)(QObject*, QJsonObject&);
+
+bool htmlFields(QObject* object, QJsonObject& o) {
+    auto* view = qobject_cast<TSkHtml*>(object);
+    if (!view) return false;
+    HtmlViewer* viewer = view->Viewer();
+    QJsonArray history;
+    for (int i = 0; i < viewer->historyCount(); ++i) history.append(viewer->historyFile(i));
+    o["file"] = viewer->currentFile();
+    o["title"] = viewer->documentTitle();
+    o["history"] = history;
+    o["position"] = viewer->position();
+    return true;
+}
+
+bool speedButtonFields(QObject* object, QJsonObject& o) {
+    auto* button = qobject_cast<TSkSpeedButton*>(object);
+    if (!button) return false;
+    o["caption"] = button->text();
+    o["down"] = button->latched;
+    return true;
+}
+
+bool checkableFields(QObject* object, QJsonObject& o) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button || !(qobject_cast<QCheckBox*>(object) || qobject_cast<QRadioButton*>(object))) return false;
+    o["caption"] = button->text();
+    o["checked"] = button->isChecked();
+    return true;
+}
+
+bool buttonFields(QObject* object, QJsonObject& o) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button) return false;
+    o["caption"] = button->text();
+    return true;
+}
+
+bool labelFields(QObject* object, QJsonObject& o) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label) return false;
+    o["caption"] = label->text();
+    return true;
+}
+
+bool editFields(QObject* object, QJsonObject& o) {
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    if (!edit) return false;
+    o["text"] = edit->text();
+    return true;
+}
+
+bool comboFields(QObject* object, QJsonObject& o) {
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (!box) return false;
+    QJsonArray items;
+    for (int i = 0; i < box->count(); ++i) items.append(box->itemText(i));
+    o["items"] = items;
+    o["index"] = box->currentIndex();
+    return true;
+}
+
+bool listFields(QObject* object, QJsonObject& o) {
+    auto* list = qobject_cast<QListWidget*>(object);
+    if (!list) return false;
+    QJsonArray items;
+    for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
+    o["items"] = items;
+    o["index"] = list->currentRow();
+    return true;
+}
+
+bool progressFields(QObject* object, QJsonObject& o) {
+    if (auto* bar = qobject_cast<QProgressBar*>(object)) {
+        o["position"] = bar->value();
+        o["max"] = bar->maximum();
+        return true;
+    }
+    if (auto* slider = qobject_cast<QSlider*>(object)) {
+        o["position"] = slider->value();
+        o["max"] = slider->maximum();
+        return true;
+    }
+    return false;
+}
+
+constexpr FieldWriter kFieldWriters[] = {htmlFields,   speedButtonFields, checkableFields,
+                                         buttonFields, labelFields,       editFields,
+                                         comboFields,  listFields,        progressFields};
+
+QJsonObject dumpObject(TSkStract& engine, QObject* object) {
+    QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+        o["visible"] = !widget->isHidden();
+        o["enabled"] = widget->isEnabled();
+        o["left"] = widget->x();
+        o["top"] = widget->y();
+        o["width"] = widget->width();
+        o["height"] = widget->height();
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+        o["visible"] = action->isVisible();
+        o["enabled"] = action->isEnabled();
+    }
+    for (FieldWriter write : kFieldWriters)
+        if (write(object, o)) break;
+    return o;
+}
+
+QJsonObject dumpWindow(const DumpedWindow& dumped) {
+    QWidget* window = dumped.window;
+    QJsonArray objects;
+    QStringList descriptions;
+    for (TSkStract* engine : dumped.engines) {
+        if (!engine) continue;
+        descriptions << engine->window().DescriptionFile();
+        for (QObject* object : engine->AllObjects()) objects.append(dumpObject(*engine, object));
+    }
+    const TTeNotebook* book = dumped.engines.isEmpty() || !dumped.engines.first()
+                                  ? nullptr
+                                  : dumped.engines.first()->window().PageBook();
+    return {{"name", window->objectName()},
+            {"description", descriptions.join(';')},
+            {"caption", window->windowTitle()},
+            {"visible", window->isVisible()},
+            {"page", book ? book->currentIndex() : 0},
+            {"objects", objects}};
+}
+
+}  // namespace
+
+QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
+    QJsonArray list;
+    for (const DumpedWindow& window : windows) list.append(dumpWindow(window));
+    return QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace zv

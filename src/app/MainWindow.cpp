@@ -1,0 +1,432 @@
+#include "app/MainWindow.h"
+
+#include "app/ModalWindow.h"
+#include "app/ProgressWindow.h"
+#include "archive/Archive.h"
+#include "archive/Paths.h"
+#include "archive/Values.h"
+#include "controls/FrmForm.h"
+#include "controls/Registration.h"
+#include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
+#include "controls/SkHtml.h"
+#include "controls/SkSpeedButton.h"
+#include "engine/Command.h"
+#include "engine/Stract.h"
+#include "platform/core/Services.h"
+#include "platform/core/Xml.h"
+#include "platform/html/HtmlViewer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace zv {
+namespace {
+
+class NoFormControls : public FormControls {
+public:
+    QList<FormControl> read() override { return {}; }
+    void apply(const QList<FormEdit>&) override {}
+};
+
+}  // namespace
+
+// The course commands, compared top to bottom with the first command's name
+// (and, where given, its first argument); the first match acts.
+struct TfrmMain::HostCommand {
+    const char* name;
+    const char* argument;  // null: any
+    void (*run)(TfrmMain& window, const QString& argument);
+};
+
+const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
+    {"resize_form", nullptr, [](TfrmMain& w, const QString&) { if (w.html_) w.html_->update(); }},
+    {"go_info", nullptr, [](TfrmMain& w, const QString&) { w.ShowInfoList(); }},
+    {"play_other", nullptr, [](TfrmMain& w, const QString& file) {
+         // The demo window's movie player arrives with media support; the window shows meanwhile.
+         w.showModalWindow("struct_demo.txt", [&file](TSkStract& engine) {
+             engine.SetShowErrors(false);
+             engine.RunAction("flash_load*flash_show*" + file);
+             engine.SetShowErrors(true);
+         });
+     }},
+    {"go_examen", nullptr, [](TfrmMain& w, const QString&) { w.session().StartTest(); }},
+    {"go_memra", nullptr, [](TfrmMain& w, const QString&) { w.ShowMemraList(); }},
+    {"goto", "1", [](TfrmMain& w, const QString&) {
+         w.activate(*w.showEngine_);
+         w.pressButton("but_info");
+         w.ShowInfoList();
+     }},
+    {"goto", "2", [](TfrmMain& w, const QString&) {
+         w.activate(*w.showEngine_);
+         w.pressButton("but_examen");
+         w.session().ShowBeforeTest();
+     }},
+    {"goto", "3", [](TfrmMain& w, const QString&) {
+         w.activate(*w.showEngine_);
+         w.pressButton("but_memra");
+         w.ShowMemraList();
+     }},
+    {"goto", "4", [](TfrmMain& w, const QString&) { w.activate(*w.otherEngine_); }},
+    {"clear_diary", nullptr, [](TfrmMain& w, const QString&) { w.journal_->ClearJournal(w); }},
+    {"read", nullptr, [](TfrmMain& w, const QString& file) {
+         w.showModalWindow("struct_read.txt", [&file](TSkStract& engine) {
+             if (TSkHtml* view = engine.GetHtml("html")) view->LoadFile(file);
+         });
+     }},
+    {"go_diary", nullptr, [](TfrmMain& w, const QString&) { w.journal_->ShowJournal(w); }},
+    {"go_back", nullptr, [](TfrmMain& w, const QString&) {
+         w.buttonDown("but_memra") ? w.ShowMemraList() : w.ShowInfoList();
+     }},
+    {"info", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowInfoPage(topic); }},
+    {"print", nullptr, [](TfrmMain& w, const QString&) { w.print(); }},
+    {"test_examen", nullptr, [](TfrmMain& w, const QString&) { w.session().GradeTest(); }},
+    {"test_rep", nullptr, [](TfrmMain& w, const QString&) { w.session().StartTest(); }},
+    {"memra", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowMemraPage(topic); }},
+    {"go_to_memra", nullptr, [](TfrmMain& w, const QString&) {
+         w.pressButton("but_memra");
+         w.ShowMemraPage(w.currentTopicText_);
+     }},
+    {"go_to_info", nullptr, [](TfrmMain& w, const QString&) {
+         w.pressButton("but_info");
+         w.ShowInfoPage(w.currentTopicText_);
+     }},
+    {"go_to_find", nullptr, [](TfrmMain&, const QString&) {
+         // The search window joins with full-text search.
+     }},
+    {"go_next", nullptr, [](TfrmMain& w, const QString&) { w.GoNext(); }},
+    {"go_prev", nullptr, [](TfrmMain& w, const QString&) { w.GoPrevious(); }},
+    {"test_go", nullptr, [](TfrmMain& w, const QString&) { w.session().ShowBeforeTest(); }},
+    {"show_teor", nullptr, [](TfrmMain& w, const QString&) { w.HostAction({"goto*1"}); }},
+    {"show_test", nullptr, [](TfrmMain& w, const QString&) { w.HostAction({"goto*2"}); }},
+    {"show_memra", nullptr, [](TfrmMain& w, const QString&) { w.HostAction({"goto*3"}); }},
+    {"show_main", nullptr, [](TfrmMain& w, const QString&) { w.activate(*w.mainEngine_); }},
+};
+
+TfrmMain::TfrmMain() {
+    setObjectName("frmMain");
+    setWindowTitle("Zorvan");
+    resize(688, 453);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    session_.reset();
+    showEngine_.reset();
+    mainEngine_.reset();
+    otherEngine_.reset();
+    CloseArchive();
+}
+
+void TfrmMain::FormCreate() {
+    OpenArchive(AbsolutePath("interface.dat"));
+    focusSink_ = new QLineEdit(this);
+    focusSink_->hide();
+    readOptions();
+
+    mainEngine_ = buildEngine("struct_main.txt");
+    otherEngine_ = buildEngine("struct_other.txt");
+    showEngine_ = buildEngine("struct_show.txt");
+
+    html_ = showEngine_->GetHtml("html");
+    if (html_) {
+        html_->Viewer()->setNoSelect(true);
+        connect(html_->Viewer(), &HtmlViewer::layoutProgressChanged, this, [this](int percent) {
+            if (progress_ && progress_->isVisible()) {
+                progress_->SetProgress(percent);
+                QCoreApplication::processEvents();
+            }
+        });
+    }
+    activate(*mainEngine_);
+    timerLabel_ = showEngine_->GetLabel("label_timer");
+    updateJournalButton();
+    setPrintMode(PrintMode::None);
+    showEngine_->CloseSplash();
+    updateJournalButton();
+}
+
+void TfrmMain::readOptions() {
+    const auto pack = OpenMember("options.txt");
+    options_.LoadFromBytes(pack->data());
+    infoFolder_ = options_.ReadText("dir_info");
+    topics_ = std::make_unique<TopicBook>(files_, infoFolder_);
+    journal_ = std::make_unique<Journal>(options_.ReadText("dir_journal"));
+}
+
+std::unique_ptr<TSkStract> TfrmMain::buildEngine(const QString& file) {
+    auto engine = std::make_unique<TSkStract>(WindowOf(*this), file);
+    engine->Build();
+    engine->SetHostCallback([this](const RHelpAction& record) { HostAction(record); });
+    return engine;
+}
+
+QList<DumpedWindow> TfrmMain::dumpedWindows() const {
+    QList<DumpedWindow> windows{{const_cast<TfrmMain*>(this), {mainEngine_.get(), otherEngine_.get(), showEngine_.get()}}};
+    if (progress_) windows.append({progress_.data(), {&progress_->engine()}});
+    return windows + modalWindows_;
+}
+
+void TfrmMain::activate(TSkStract& engine) {
+    engine.Activate();
+    current_ = &engine;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    TSkForm::showEvent(event);
+    // The window sits a little higher than centred, once.
+    if (!activatedOnce_) {
+        activatedOnce_ = true;
+        move(x(), y() - 11);
+    }
+}
+
+void TfrmMain::RunOnCurrentPage(const QString& action) {
+    if (current_) current_->ExecAction({action});
+}
+
+void TfrmMain::HostAction(const RHelpAction& record) {
+    const TSkCommand parsed(record.action);
+    if (parsed.Count() == 0) return;
+    const RCommand& command = parsed.At(0);
+    const QString argument = ActionArgument(command.arguments, 0);
+    for (const HostCommand& row : kHostCommands) {
+        if (command.name != QLatin1String(row.name)) continue;
+        if (row.argument && argument != QLatin1String(row.argument)) continue;
+        try {
+            row.run(*this, argument);
+        } catch (const ConversionError& error) {
+            services().message(error.text);
+        } catch (const XmlError& error) {
+            services().message(error.text);
+        }
+        return;
+    }
+    services().message(command.name);
+}
+
+// --- Topics -----------------------------------------------------------------
+
+void TfrmMain::ShowInfoList() { showList(PageKind::Info); }
+
+void TfrmMain::ShowMemraList() {
+    activate(*showEngine_);
+    showList(PageKind::Memra);
+}
+
+void TfrmMain::showList(PageKind kind) {
+    ApplyView(kind == PageKind::Info ? View::TheoryList : View::SummaryList, *this);
+    const QStringList lines = topics_->BuildList(kind);
+    if (!html_) return;
+    html_->LoadLines(lines);
+    int& saved = savedListPosition_[static_cast<int>(kind)];
+    html_->SetPosition(saved);
+    saved = 0;
+    html_->setFocus();
+}
+
+bool TfrmMain::ShowInfoPage(const QString& topic) { return showPage(PageKind::Info, topic); }
+bool TfrmMain::ShowMemraPage(const QString& topic) { return showPage(PageKind::Memra, topic); }
+
+bool TfrmMain::showPage(PageKind kind, const QString& topic) {
+    pageKind_ = kind;
+    bool ok = false;
+    const int number = topic.trimmed().toInt(&ok);
+    if (!ok) throw ConversionError(QStringLiteral("'%1' - неверное целое значение").arg(topic));
+    currentTopic_ = number;
+    currentTopicText_ = topic;
+    int& saved = savedListPosition_[static_cast<int>(kind)];
+    if (saved == 0 && html_) saved = html_->Position();
+    QCoreApplication::processEvents();
+
+    hasPrevious_ = topics_->HasPrevious(currentTopic_, kind);
+    hasNext_ = topics_->HasNext(currentTopic_, kind);
+    ApplyView(kind == PageKind::Info ? View::TheoryPage : View::SummaryPage, *this,
+              {hasPrevious_, hasNext_});
+
+    const auto page = topics_->Page(currentTopic_, kind);
+    if (!page) return false;
+    if (auto* title = showEngine_->GetLabel("label_title")) {
+        title->SetFullCaption(page->title);
+        title->show();
+    }
+    if (html_) html_->LoadFile(page->file);
+    setVisible(kind == PageKind::Info ? "but_info_go_memra" : "but_memra_go_info", page->hasOtherKind);
+    return true;
+}
+
+void TfrmMain::GoNext() { walk(+1); }
+void TfrmMain::GoPrevious() { walk(-1); }
+
+void TfrmMain::walk(int step) {
+    if (navigationBusy_ || !(step > 0 ? hasNext_ : hasPrevious_)) return;
+    navigationBusy_ = true;
+    const int last = topics_->count() - 1;
+    const bool theory = buttonDown("but_info");
+    for (int n = currentTopic_ + step; n >= 0 && n <= last; n += step) {
+        if (theory ? ShowInfoPage(QString::number(n)) : ShowMemraPage(QString::number(n))) break;
+    }
+    navigationBusy_ = false;
+}
+
+// --- Windows of the course --------------------------------------------------
+
+void TfrmMain::showModalWindow(const QString& description,
+                               const std::function<void(TSkStract&)>& fill) {
+    TfrmFORM window(showEngine_->Window());
+    TSkStract engine(WindowOf(window), description);
+    engine.Build();
+    engine.Activate();
+    fill(engine);
+    modalWindows_.append({&window, {&engine}});
+    ShowModal(window);
+    modalWindows_.removeLast();
+}
+
+void TfrmMain::print() {
+    // Printing and the print preview arrive with print support; the mode is kept.
+    if (printMode_ == PrintMode::None) return;
+}
+
+void TfrmMain::showProgressWindow() {
+    if (!progress_) progress_ = new TfrmProgress(this);
+}
+
+TestSession& TfrmMain::session() {
+    if (!session_) {
+        session_ = std::make_unique<TestSession>(static_cast<TestHost&>(*this), files_, *journal_,
+                                                 TestOptions::FromOptions(options_),
+                                                 services().randomSeed());
+    }
+    return *session_;
+}
+
+void TfrmMain::pressButton(const QString& name) {
+    if (auto* button = showEngine_->GetSpButton(name)) button->SetDown(true);
+}
+
+bool TfrmMain::buttonDown(const QString& name) {
+    auto* button = showEngine_->GetSpButton(name);
+    return button && button->latched;
+}
+
+// --- View controls ------------------------------------------------------------
+
+void TfrmMain::setVisible(const QString& name, bool visible) {
+    if (auto* widget = qobject_cast<QWidget*>(showEngine_->GetControl(name))) widget->setVisible(visible);
+}
+
+void TfrmMain::setEnabled(const QString& name, bool enabled) {
+    if (auto* widget = qobject_cast<QWidget*>(showEngine_->GetControl(name))) widget->setEnabled(enabled);
+}
+
+void TfrmMain::clearCaption(const QString& name) {
+    if (auto* label = showEngine_->GetLabel(name)) label->SetFullCaption({});
+}
+
+void TfrmMain::attachPageMenu(bool attached) {
+    if (!html_) return;
+    showEngine_->SetShowErrors(false);
+    html_->SetPopupMenu(attached ? qobject_cast<QMenu*>(showEngine_->GetControl("menu_html")) : nullptr);
+    showEngine_->SetShowErrors(true);
+}
+
+void TfrmMain::setSelectionAllowed(bool allowed) {
+    if (html_) html_->Viewer()->setNoSelect(!allowed);
+}
+
+void TfrmMain::setPrintMode(PrintMode mode) {
+    printMode_ = mode;
+    setEnabled("but_print", mode != PrintMode::None);
+}
+
+void TfrmMain::stopTimer() {
+    if (session_) session_->countdown().stop();
+}
+
+// The test starts its own countdown once its page is shown.
+void TfrmMain::restartTimer() {}
+
+void TfrmMain::updateJournalButton() { journal_->UpdateJournalButton(*this); }
+
+// --- The test's host ----------------------------------------------------------
+
+void TfrmMain::showProgress(bool shown) {
+    showProgressWindow();
+    if (shown) {
+        progress_->SetProgress(0);
+        progress_->show();
+        QCoreApplication::processEvents();
+    } else {
+        progress_->hide();
+    }
+}
+
+void TfrmMain::setBeforeTestView(const QString& page) {
+    ApplyView(View::BeforeTest, *this);
+    if (html_) html_->LoadFile(page);
+}
+
+void TfrmMain::setTestView() { ApplyView(View::TestInProgress, *this); }
+
+void TfrmMain::setTimerText(const QString& text) {
+    if (timerLabel_) timerLabel_->SetFullCaption(text);
+}
+
+void TfrmMain::setTimerVisible(bool visible) {
+    if (timerLabel_) timerLabel_->setVisible(visible);
+}
+
+void TfrmMain::showDocument(const QString& html) {
+    if (!html_) return;
+    html_->Viewer()->loadHtml(html, ProgramFolder() + options_.ReadText("dir_test"));
+    html_->SetPosition(0);
+}
+
+void TfrmMain::showTestButtons() {
+    setVisible("but_test_examen", true);
+    setVisible("but_no_test", true);
+    if (html_) html_->SetPosition(0);
+}
+
+void TfrmMain::hideTestButtons() {
+    setVisible("label_timer", false);
+    setVisible("but_test_examen", false);
+    setVisible("but_no_test", false);
+}
+
+void TfrmMain::dropFocus() {
+    focusSink_->show();
+    focusSink_->setFocus();
+    focusSink_->hide();
+}
+
+void TfrmMain::relayout() {
+    if (html_) html_->update();
+}
+
+void TfrmMain::setReportView() {
+    ApplyView(View::Report, *this);
+    updateJournalButton();
+}
+
+FormControls& TfrmMain::formControls() {
+    static NoFormControls none;  // a course without an "html" view has no fields
+    return html_ ? html_->Viewer()->formControls() : static_cast<FormControls&>(none);
+}
+
+// --- The journal's view -------------------------------------------------------
+
+void TfrmMain::setJournalView() { ApplyView(View::Journal, *this); }
+
+void TfrmMain::loadJournalFile(const QString& windowsPath) {
+    if (html_) html_->LoadFile(windowsPath);
+}
+
+void TfrmMain::loadCourseFile(const QString& name) {
+    if (html_) html_->LoadFile(name);
+}
+
+void TfrmMain::setJournalEnabled(bool enabled) { setEnabled("but_diary", enabled); }
+
+}  // namespace zv

@@ -1,0 +1,125 @@
+#pragma once
+// The main window and the courseware itself: three description engines build
+// its pages (start screen, other page, working screen); it reads the course
+// options, answers the course commands the engines hand over (lists, pages,
+// tests, journal, print) and switches the working screen between its views.
+#include "app/Dump.h"
+#include "app/Views.h"
+#include "controls/SkForm.h"
+#include "course/Journal.h"
+#include "course/KeepData.h"
+#include "course/TestSession.h"
+#include "course/Topics.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class QLineEdit;
+
+namespace zv {
+
+class TSkStract;
+class TSkHtml;
+class TSkLabel;
+class TfrmProgress;
+
+class TfrmMain : public TSkForm, private ViewControls, private TestHost, private JournalView,
+                 private JournalButton {
+    Q_OBJECT
+public:
+    TfrmMain();
+    ~TfrmMain() override;
+
+    // The course command handler of all three engines.
+    void HostAction(const RHelpAction& record);
+    // Dispatches an action on the current page's engine, as a hot key would.
+    void RunOnCurrentPage(const QString& action);
+
+    bool ShowInfoPage(const QString& topic);
+    bool ShowMemraPage(const QString& topic);
+    void ShowInfoList();
+    void ShowMemraList();
+    void GoNext();
+    void GoPrevious();
+
+    // This window, its progress window and the windows it shows modally, for inspection.
+    QList<DumpedWindow> dumpedWindows() const;
+    TSkStract* currentEngine() const { return current_; }
+    PrintMode printMode() const { return printMode_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void readOptions();
+    std::unique_ptr<TSkStract> buildEngine(const QString& file);
+    void activate(TSkStract& engine);
+    void pressButton(const QString& name);
+    bool buttonDown(const QString& name);
+    void showList(PageKind kind);
+    bool showPage(PageKind kind, const QString& topic);
+    void walk(int step);
+    void showModalWindow(const QString& description, const std::function<void(TSkStract&)>& fill);
+    void print();
+    void showProgressWindow();
+    TestSession& session();
+
+    // ViewControls
+    void setVisible(const QString& name, bool visible) override;
+    void setEnabled(const QString& name, bool enabled) override;
+    void clearCaption(const QString& name) override;
+    void attachPageMenu(bool attached) override;
+    void setSelectionAllowed(bool allowed) override;
+    void setPrintMode(PrintMode mode) override;
+    void stopTimer() override;
+    void restartTimer() override;
+    void updateJournalButton() override;
+    // TestHost
+    void showProgress(bool shown) override;
+    void setBeforeTestView(const QString& page) override;
+    void setTestView() override;
+    void setTimerText(const QString& text) override;
+    void setTimerVisible(bool visible) override;
+    void showDocument(const QString& html) override;
+    void showTestButtons() override;
+    void hideTestButtons() override;
+    void dropFocus() override;
+    void relayout() override;
+    void setReportView() override;
+    FormControls& formControls() override;
+    // JournalView / JournalButton
+    void setJournalView() override;
+    void loadJournalFile(const QString& windowsPath) override;
+    void loadCourseFile(const QString& name) override;
+    void setJournalEnabled(bool enabled) override;
+
+    struct HostCommand;
+    static const HostCommand kHostCommands[];
+
+    std::unique_ptr<TSkStract> mainEngine_, otherEngine_, showEngine_;
+    TSkStract* current_ = nullptr;
+    TSkHtml* html_ = nullptr;
+    TSkLabel* timerLabel_ = nullptr;
+    QLineEdit* focusSink_ = nullptr;
+    QPointer<TfrmProgress> progress_;
+    QList<DumpedWindow> modalWindows_;  // open reading and demo windows
+    TKeepData options_;
+    QString infoFolder_;
+    ArchiveCourseFiles files_;
+    std::unique_ptr<TopicBook> topics_;
+    std::unique_ptr<Journal> journal_;
+    std::unique_ptr<TestSession> session_;
+    PageKind pageKind_ = PageKind::Info;
+    QString currentTopicText_;
+    int currentTopic_ = 0;
+    int savedListPosition_[2] = {0, 0};
+    bool hasNext_ = false;
+    bool hasPrevious_ = false;
+    bool navigationBusy_ = false;
+    bool activatedOnce_ = false;
+    PrintMode printMode_ = PrintMode::None;
+};
+
+}  // namespace zv

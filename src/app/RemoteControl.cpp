@@ -1,0 +1,86 @@
+#include "app/RemoteControl.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+#include <optional>
+#include <unistd.h>
+
+namespace zv {
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+// Sends one request line and reads the whole answer; nullopt when nobody listens.
+std::optional<QByteArray> request(const QString& name, const QByteArray& line) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kTimeoutMs)) return std::nullopt;
+    socket.write(line + '\n');
+    socket.waitForBytesWritten(kTimeoutMs);
+    QByteArray answer;
+    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(kTimeoutMs))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    return answer;
+}
+
+}  // namespace
+
+RemoteServer::RemoteServer(SendHandler onSend, DumpHandler onDump, QObject* parent)
+    : QObject(parent), onSend_(std::move(onSend)), onDump_(std::move(onDump)),
+      server_(new QLocalServer(this)) {
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &RemoteServer::serveNext);
+}
+
+QString RemoteServer::defaultName() { return QStringLiteral("zorvan-remote-%1").arg(getuid()); }
+
+bool RemoteServer::listen(const QString& name) {
+    // A socket file left by a crashed run would block the name; a live owner answers.
+    if (!server_->listen(name)) {
+        if (request(name, "ping")) return false;
+        QLocalServer::removeServer(name);
+        return server_->listen(name);
+    }
+    return true;
+}
+
+void RemoteServer::serveNext() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine()) return;
+            const QString line = QString::fromUtf8(socket->readLine()).chopped(1);
+            const QString verb = line.section(u'\t', 0, 0);
+            QByteArray answer = "error\n";
+            if (verb == u"send") {
+                socket->write("ok\n");
+                socket->flush();
+                socket->disconnectFromServer();
+                // Dispatch from the event loop, not from inside this socket's
+                // handler: the action may open a modal window.
+                QTimer::singleShot(0, this, [this, action = line.section(u'\t', 1)] { onSend_(action); });
+                return;
+            }
+            if (verb == u"dump") answer = onDump_();
+            if (verb == u"ping") answer = "ok\n";
+            socket->write(answer);
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+int remoteSend(const QString& action, const QString& name) {
+    const auto answer = request(name, "send\t" + action.toUtf8());
+    return answer && answer->startsWith("ok") ? 0 : 2;
+}
+
+int remoteDump(QByteArray& json, const QString& name) {
+    const auto answer = request(name, "dump");
+    if (!answer || answer->startsWith("error")) return 2;
+    json = *answer;
+    return 0;
+}
+
+}  // namespace zv

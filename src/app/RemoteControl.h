@@ -1,0 +1,37 @@
+#pragma once
+// Remote control of a running Zorvan for kiosks, scripted demos and checks:
+// a local socket readable only by the user. One request per connection, one
+// line: "send\t<action>" or "dump"; the answer is "ok", "error" or the dump.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+namespace zv {
+
+class RemoteServer : public QObject {
+public:
+    using SendHandler = std::function<void(const QString& action)>;
+    using DumpHandler = std::function<QByteArray()>;
+
+    RemoteServer(SendHandler onSend, DumpHandler onDump, QObject* parent = nullptr);
+    // False when another program already listens under the same name.
+    bool listen(const QString& name = defaultName());
+
+    static QString defaultName();
+
+private:
+    void serveNext();
+
+    SendHandler onSend_;
+    DumpHandler onDump_;
+    QLocalServer* server_;
+};
+
+// Client side, for `zorvan --send` and `zorvan --dump`. Exit codes: 0 delivered,
+// 2 when no program listens or the answer is an error.
+int remoteSend(const QString& action, const QString& name = RemoteServer::defaultName());
+int remoteDump(QByteArray& json, const QString& name = RemoteServer::defaultName());
+
+}  // namespace zv

@@ -1,0 +1,93 @@
+// Zorvan: starts the courseware player on a course folder, or talks to a
+// running one (--send, --dump).
+#include "app/Dump.h"
+#include "app/MainWindow.h"
+#include "app/RemoteControl.h"
+#include "archive/Paths.h"
+#include "controls/Registration.h"
+#include "platform/core/Services.h"
+#include "platform/html/HtmlScheme.h"
+#include "platform/theme/GuiServices.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+// The browser engine refuses to run as root inside its sandbox.
+void prepareWebEngine() {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (geteuid() == 0 && !flags.contains("--no-sandbox")) flags += " --no-sandbox";
+    if (!flags.contains("--disable-gpu") && qgetenv("QT_QPA_PLATFORM") == "offscreen") flags += " --disable-gpu";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    html::registerScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QString courseFolder(const QCommandLineParser& parser) {
+    const QStringList positional = parser.positionalArguments();
+    const QString folder = positional.isEmpty() ? QCoreApplication::applicationDirPath() : positional.first();
+    return QFileInfo(folder).absoluteFilePath();
+}
+
+int runRemoteClient(const QCommandLineParser& parser) {
+    if (parser.isSet("send")) {
+        const int code = remoteSend(parser.value("send"));
+        if (code != 0) std::fprintf(stderr, "Zorvan не запущен с ключом --remote\n");
+        return code;
+    }
+    QByteArray json;
+    const int code = remoteDump(json);
+    if (code != 0) std::fprintf(stderr, "Zorvan не запущен с ключом --remote\n");
+    std::fwrite(json.constData(), 1, json.size(), stdout);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("zorvan");
+    QApplication::setApplicationDisplayName("Zorvan");
+    QApplication::setApplicationVersion(ZORVAN_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Zorvan — проигрыватель учебных курсов.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("COURSE_DIR", "Папка курса (по умолчанию — папка программы).", "[COURSE_DIR]");
+    parser.addOption({"remote", "Принимать команды от zorvan --send и zorvan --dump."});
+    parser.addOption({"send", "Передать действие запущенной программе.", "ACTION"});
+    parser.addOption({"dump", "Вывести в JSON состояние окон запущенной программы."});
+    parser.process(app);
+
+    if (parser.isSet("send") || parser.isSet("dump")) return runRemoteClient(parser);
+
+    const QString folder = courseFolder(parser);
+    if (!QFileInfo(folder).isDir()) {
+        std::fprintf(stderr, "Папка курса не найдена: %s\n", qPrintable(folder));
+        return 2;
+    }
+    SetProgramFolder(folder);
+    QDir::setCurrent(folder);
+    setServices(std::make_unique<GuiServices>());
+    RegisterControlTypes();
+
+    TfrmMain window;
+    std::unique_ptr<RemoteServer> remote;
+    if (parser.isSet("remote") || qEnvironmentVariableIntValue("ZORVAN_REMOTE") == 1) {
+        remote = std::make_unique<RemoteServer>(
+            [&window](const QString& action) { window.RunOnCurrentPage(action); },
+            [&window] { return DumpWindows(window.dumpedWindows()); });
+        if (!remote->listen()) std::fprintf(stderr, "Другая копия Zorvan уже принимает команды\n");
+    }
+    window.show();
+    return app.exec();
+}
