@@ -2,9 +2,11 @@
 
 #include "archive/Paths.h"
 #include "controls/FrmForm.h"
+#include "controls/HtmlRegistration.h"
 #include "controls/InputRegistration.h"
 #include "controls/SkButton.h"
 #include "controls/SkForm.h"
+#include "controls/SkHtml.h"
 #include "controls/SkLabel.h"
 #include "controls/SkPanel.h"
 #include "controls/SkParPanel.h"
@@ -115,16 +117,31 @@ void addPanelSizes(KeysOf<Panel>& keys) {
         .addLayout("height", read::Text{}, [](Panel& p, const QString& v) { p.SetHeightSpec(v); });
 }
 
-// A size a splitter gave a percent-sized panel becomes its new percentage; a
-// parent under 100 pixels keeps the old one.
+// The parent's client size a parent panel's percent size was last applied at.
+const char* const kPercentBase = "zvPercentBase";
+
+void followWindowSize(TParentPanel& panel) {
+    panel.Recenter();
+    panel.ApplyPercentSize();
+    if (const QWidget* parent = panel.parentWidget())
+        panel.setProperty(kPercentBase, parent->contentsRect().size());
+}
+
+// A size a splitter gave a percent-sized panel becomes its new percentage. It is
+// measured against the parent size the percentage was applied at: by the time
+// the frame reports a resize the parent may have its new size already, and the
+// client size (not the full one) keeps apply and re-take from drifting apart.
+// A parent under 100 pixels keeps the old percentage.
 void retakePercent(TParentPanel& panel) {
     const QWidget* parent = panel.parentWidget();
     if (!parent)
         return;
-    if (panel.placement.percentWidth != 0 && parent->width() >= 100)
-        panel.placement.percentWidth = panel.width() / (parent->width() / 100);
-    if (panel.placement.percentHeight != 0 && parent->height() >= 100)
-        panel.placement.percentHeight = panel.height() / (parent->height() / 100);
+    const QVariant stored = panel.property(kPercentBase);
+    const QSize base = stored.isValid() ? stored.toSize() : parent->contentsRect().size();
+    if (panel.placement.percentWidth != 0 && base.width() >= 100)
+        panel.placement.percentWidth = panel.width() / (base.width() / 100);
+    if (panel.placement.percentHeight != 0 && base.height() >= 100)
+        panel.placement.percentHeight = panel.height() / (base.height() / 100);
 }
 
 // ---- the control types -------------------------------------------------------
@@ -199,11 +216,7 @@ ControlClass parentPanelClass() {
         .add("min_height", read::Integer{}, setConstraint<&SizeConstraints::minHeight>)
         .add("color", read::Colour{}, &TParentPanel::setColor);
     cls.keys = keys.table();
-    cls.windowResized = [](QObject* o) {
-        auto* panel = static_cast<TParentPanel*>(o);
-        panel->Recenter();
-        panel->ApplyPercentSize();
-    };
+    cls.windowResized = [](QObject* o) { followWindowSize(*static_cast<TParentPanel*>(o)); };
     cls.frameResized = [](QObject* o) { retakePercent(*static_cast<TParentPanel*>(o)); };
     return cls;
 }
@@ -231,6 +244,8 @@ ControlClass labelClass() {
                        l.RefreshCaption();  // a new font changes what fits
                    })
                    .add("text_align", read::TextAlignment{}, &QLabel::setAlignment)
+                   .add("html_title", read::Object<ObjectKind::Html>{},
+                        [](TSkLabel& l, TSkHtml* html) { html->SetTitleLabel(&l); })
                    .add("word_wrap", read::Boolean{false}, &QLabel::setWordWrap)
                    .add("auto_size", read::Boolean{false}, &TTeLabel::setAutoSize)
                    .add("skin", read::Skin{}, themeObjectOnly)
@@ -306,6 +321,7 @@ void RegisterControlTypes() {
     RegisterControlClass(ObjectKind::Label, labelClass());
     RegisterControlClass(ObjectKind::ScrollBox, scrollBoxClass());
     RegisterInputTypes();
+    RegisterHtmlType();
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.
     dispatchHooks().newDialogWindow = [](QWidget* owner) { return WindowOf(*new TfrmFORM(owner)); };

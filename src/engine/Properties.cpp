@@ -27,11 +27,13 @@ KeySetter onWidget(std::function<void(QWidget&, const QString&)> apply) {
     };
 }
 
-// A window is placed by its geometry, a control through the layout routine.
-void setEdge(QWidget& w, const QString& value, void (*child)(QWidget*, int), QRect (*window)(QRect, int)) {
+// A window is moved and sized as a whole (sizing alone keeps it centred at its
+// first showing); a control goes through the layout routine.
+using WindowEdge = void (*)(QWidget&, int);
+void setEdge(QWidget& w, const QString& value, void (*child)(QWidget*, int), WindowEdge window) {
     const int number = ReadInteger(value);
     if (w.isWindow())
-        w.setGeometry(window(w.geometry(), number));
+        window(w, number);
     else
         child(&w, number);
 }
@@ -41,16 +43,16 @@ const KeyTable& layoutKeys() {
     static const KeyTable keys = [] {
         KeyTable k;
         k.add(QStringLiteral("top"), onWidget([](QWidget& w, const QString& v) {
-                  setEdge(w, v, layout::setTop, [](QRect r, int n) { r.moveTop(n); return r; });
+                  setEdge(w, v, layout::setTop, [](QWidget& x, int n) { x.move(x.x(), n); });
               }));
         k.add(QStringLiteral("left"), onWidget([](QWidget& w, const QString& v) {
-                  setEdge(w, v, layout::setLeft, [](QRect r, int n) { r.moveLeft(n); return r; });
+                  setEdge(w, v, layout::setLeft, [](QWidget& x, int n) { x.move(n, x.y()); });
               }));
         k.add(QStringLiteral("width"), onWidget([](QWidget& w, const QString& v) {
-                  setEdge(w, v, layout::setWidth, [](QRect r, int n) { r.setWidth(n); return r; });
+                  setEdge(w, v, layout::setWidth, [](QWidget& x, int n) { x.resize(n, x.height()); });
               }));
         k.add(QStringLiteral("height"), onWidget([](QWidget& w, const QString& v) {
-                  setEdge(w, v, layout::setHeight, [](QRect r, int n) { r.setHeight(n); return r; });
+                  setEdge(w, v, layout::setHeight, [](QWidget& x, int n) { x.resize(x.width(), n); });
               }));
         k.add(QStringLiteral("enabled"),
               onWidget([](QWidget& w, const QString& v) { w.setEnabled(ParseBool(v, true)); }));

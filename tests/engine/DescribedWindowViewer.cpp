@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     form.show();
     if (argc > 2) {
         const QString png = QString::fromLocal8Bit(argv[2]);
-        QTimer::singleShot(800, [&] {
+        QTimer::singleShot(800, [&form, &app, png] {
             form.grab().save(png);
             app.quit();
         });

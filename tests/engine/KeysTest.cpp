@@ -13,6 +13,7 @@
 #include "platform/theme/TeForm.h"
 #include "platform/theme/TeNotebook.h"
 
+#include <QApplication>
 #include <functional>
 
 namespace zv::test {
@@ -154,6 +155,32 @@ TEST_F(KeysTest, ExtraThemeFileLinksOnlyTheFirstButtonNamingIt) {
     EXPECT_FALSE(engine.GetButton("one")->styleSheet().isEmpty());
     EXPECT_TRUE(engine.GetButton("two")->styleSheet().isEmpty());
     EXPECT_EQ(themeObject(engine.GetButton("two")), "Big");
+}
+
+TEST_F(KeysTest, PanelsFollowEverySizeChangeOfTheWindow) {
+    TSkStract& engine = build(
+        "[main]\ntype=form\nwidth=600\nheight=400\n"
+        "[half]\ntype=parent_panel\nleft=0\ntop=0\nwidth=50%\nheight=30\n"
+        "[middle]\ntype=panel\nwidth=100\nheight=40\nanchor=* * * *\n");
+    engine.Activate();
+    form->show();
+    for (const QSize size : {QSize(600, 400), QSize(901, 500), QSize(420, 380)}) {
+        form->resize(size);
+        QApplication::processEvents();
+        const QWidget* page = form->pageBook()->page(engine.OwnPage());
+        SCOPED_TRACE(page->width());
+        EXPECT_EQ(engine.GetParentPanel("half")->width(), page->contentsRect().width() / 100 * 50);
+        EXPECT_EQ(engine.GetPanel("middle")->x(), (page->width() - 100) / 2);
+        EXPECT_EQ(engine.GetPanel("middle")->y(), (page->height() - 40) / 2);
+    }
+    // A splitter's new size becomes the percentage the panel keeps from then on.
+    TParentPanel* half = engine.GetParentPanel("half");
+    const int clientWidth = form->pageBook()->page(engine.OwnPage())->contentsRect().width();
+    layout::setWidth(half, clientWidth / 100 * 70);
+    form->resize(800, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(half->placement.percentWidth, 70);
+    EXPECT_EQ(half->width(), form->pageBook()->page(engine.OwnPage())->contentsRect().width() / 100 * 70);
 }
 
 struct BadValueCase {
