@@ -8,6 +8,7 @@
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
 #include "platform/core/FileSystem.h"
+#include "platform/theme/GuiServices.h"
 #include "platform/theme/DefaultTheme.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeForm.h"
@@ -54,7 +55,7 @@ TSkLabel* label(QWidget* parent, const QString& text, QRect bounds, const QStrin
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCommandLineParser args;
-    args.addOptions({{"theme", "theme file", "file"}, {"grab", "png to write", "file"}, {"quit-after", "ms", "ms"}});
+    args.addOptions({{"theme", "theme file", "file"}, {"grab", "png to write", "file"}, {"quit-after", "ms", "ms"}, {"message", "show a message box over the window"}});
     args.process(app);
     theme::installDefaultTheme();
 
@@ -119,6 +120,15 @@ int main(int argc, char** argv) {
         form.frame()->setThemeLink(link);
     }
     form.show();
+    if (args.isSet("message")) {
+        QTimer::singleShot(200, &form, [&] {
+            TTeMessageBox box(&form, QStringLiteral("Не найден файл \r\ninfo\\topic_03.htm"), MessageKind::Question, true);
+            QTimer::singleShot(500, &box, [&] { box.grab().save(args.value("grab")); });
+            box.exec();
+        });
+        if (args.isSet("quit-after")) QTimer::singleShot(args.value("quit-after").toInt(), &app, &QApplication::quit);
+        return app.exec();
+    }
     if (args.isSet("grab")) {
         QTimer::singleShot(300, &form, [&] { form.grab().save(args.value("grab")); });
     }

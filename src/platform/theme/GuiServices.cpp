@@ -1,6 +1,7 @@
 #include "platform/theme/GuiServices.h"
 
 #include "platform/core/FileSystem.h"
+#include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
 
 #include <QApplication>
@@ -67,8 +68,10 @@ TTeMessageBox::TTeMessageBox(QWidget* parent, const QString& text, MessageKind k
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto addButton = [&](const QString& caption, int result, bool isDefault) {
-        auto* b = new QPushButton(caption, this);
-        b->setMinimumWidth(88);
+        auto* b = new TTeButton(this);
+        b->setText(caption);
+        b->setMinimumWidth(96);
+        if (isDefault) setThemeObject(b, QStringLiteral("primary"));
         b->setDefault(isDefault);
         b->setAutoDefault(isDefault);
         connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
@@ -107,7 +110,8 @@ QString qtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
     QStringList qt;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
+        QString patterns = parts[i + 1].trimmed();
+        if (patterns.isEmpty()) continue;  // Qt would show a filter that matches nothing
         patterns.replace(u';', u' ');
         qt << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
