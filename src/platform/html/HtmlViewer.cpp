@@ -110,7 +110,7 @@ bool HtmlViewer::showFile(const QString& file, const QString& anchor) {
     m_scroll = {};  // a new page starts at its top; the engine reports only changes
     const bool loaded = loadAndWait(url);
     m_currentFile = file;
-    m_title = runAndWait(QStringLiteral("document.title")).toString();
+    m_title = pageTitle();
     if (!m_memoryPage.isEmpty()) {
         html::dropMemoryPage(m_memoryPage);
         m_memoryPage.clear();
@@ -118,6 +118,13 @@ bool HtmlViewer::showFile(const QString& file, const QString& anchor) {
     if (!samePage) recordVisit();
     emit pageLoaded();
     return loaded;
+}
+
+// The engine reports the title with the load; a page without one reports its
+// address, which is no title.
+QString HtmlViewer::pageTitle() const {
+    const QString title = page()->title();
+    return title.startsWith(QLatin1String(html::kScheme) + u':') ? QString() : title;
 }
 
 void HtmlViewer::recordVisit() {
@@ -137,7 +144,7 @@ void HtmlViewer::loadHtml(const QString& html, const QString& baseFolder) {
     loadAndWait(m_memoryPage);
     if (!previous.isEmpty()) html::dropMemoryPage(previous);
     m_currentFile.clear();
-    m_title = runAndWait(QStringLiteral("document.title")).toString();
+    m_title = pageTitle();
     emit pageLoaded();
 }
 

@@ -107,6 +107,7 @@ private:
 
     bool showFile(const QString& file, const QString& anchor);
     void recordVisit();
+    QString pageTitle() const;
     void handleLinkActivated(const QUrl& url, const QString& written);
     void followLink(const QUrl& url);
     void applyViewStyle();

@@ -1,0 +1,162 @@
+// Opening a 100 KB course page with 20 pictures: our view reading everything
+// from interface.dat, against a bare web view reading the same files loose
+// from disk, in the same run. Prints the ratio (target: at most 1.2).
+//
+// Run: build/bin/html_bench (offscreen by default).
+#include "archive/Archive.h"
+#include "archive/ArchiveWriter.h"
+#include "archive/Paths.h"
+#include "platform/core/FileSystem.h"
+#include "platform/html/HtmlViewer.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+#include <algorithm>
+#include <vector>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kPictures = 20;
+constexpr int kPageBytes = 100 * 1024;
+
+QByteArray picture(int seed) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 320, 240);
+    gradient.setColorAt(0, QColor::fromHsv(seed * 17 % 360, 160, 230));
+    gradient.setColorAt(1, QColor::fromHsv(seed * 53 % 360, 200, 120));
+    painter.fillRect(image.rect(), gradient);
+    painter.drawText(20, 40, QStringLiteral("Рисунок %1").arg(seed));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Windows-1251 text of about 100 KB with the pictures spread through it.
+QByteArray page() {
+    QByteArray html = "<html><head><meta charset=\"windows-1251\"><title>Lesson</title></head><body>";
+    const QByteArray paragraph =
+        "<p>\xD2\xE5\xEE\xF0\xE8\xFF \xEF\xF0\xEE\xE4\xEE\xEB\xE6\xE0\xE5\xF2\xF1\xFF: "
+        "lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor.</p>\n";
+    for (int i = 0; html.size() < kPageBytes; ++i) {
+        html += paragraph;
+        if (i % 12 == 0 && i / 12 < kPictures) html += "<img src=\"pics/p" + QByteArray::number(i / 12) + ".png\">\n";
+    }
+    return html + "</body></html>";
+}
+
+struct Course {
+    QTemporaryDir archived;  // interface.dat only
+    QTemporaryDir loose;     // the same files on disk
+    QString pageName = QStringLiteral("lesson\\page.htm");
+    QUrl looseUrl;
+
+    Course() {
+        std::vector<zv::ArchiveWriter::Member> members{{"lesson\\page.htm", page(), 0}};
+        QDir(loose.path()).mkpath(QStringLiteral("lesson/pics"));
+        writeFile(loose.filePath(QStringLiteral("lesson/page.htm")), members[0].data);
+        for (int i = 0; i < kPictures; ++i) {
+            const QByteArray bytes = picture(i);
+            members.push_back({"lesson\\pics\\p" + QByteArray::number(i) + ".png", bytes, 0});
+            writeFile(loose.filePath(QStringLiteral("lesson/pics/p%1.png").arg(i)), bytes);
+        }
+        writeFile(archived.filePath(QStringLiteral("interface.dat")), zv::ArchiveWriter::build(members));
+        zv::SetProgramFolder(archived.path());
+        zv::OpenArchive(zv::AbsolutePath(QStringLiteral("interface.dat")));
+        looseUrl = QUrl::fromLocalFile(loose.filePath(QStringLiteral("lesson/page.htm")));
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    }
+};
+
+Course* course = nullptr;
+double medianRatio = 0;
+
+bool loadBare(QWebEngineView& view, const QUrl& url) {
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(view.page(), &QWebEnginePage::loadFinished, &loop, [&](bool result) {
+        ok = result;
+        loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    view.load(url);
+    loop.exec();
+    return ok;
+}
+
+template <typename Load>
+double secondsOf(Load load) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!load()) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The two loads take turns, so a busy machine slows both alike; the ratio is
+// of the medians.
+void BM_ArchivePageAgainstLooseFiles(benchmark::State& state) {
+    zv::HtmlViewer ours;
+    QWebEngineView bare;
+    for (QWidget* view : {static_cast<QWidget*>(&ours), static_cast<QWidget*>(&bare)}) {
+        view->resize(1000, 700);
+        view->show();
+    }
+    // The engine's first start is not what we measure.
+    ours.loadFile(course->pageName);
+    loadBare(bare, course->looseUrl);
+    std::vector<double> oursTimes, bareTimes;
+    for (auto _ : state) {
+        const double b = secondsOf([&] { return loadBare(bare, course->looseUrl); });
+        const double o = secondsOf([&] { return ours.loadFile(course->pageName); });
+        if (b < 0 || o < 0) return state.SkipWithError("a page did not load");
+        bareTimes.push_back(b);
+        oursTimes.push_back(o);
+    }
+    medianRatio = median(oursTimes) / median(bareTimes);
+    state.counters["ours_ms"] = median(oursTimes) * 1000;
+    state.counters["bare_ms"] = median(bareTimes) * 1000;
+    state.counters["ratio"] = medianRatio;
+}
+
+BENCHMARK(BM_ArchivePageAgainstLooseFiles)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    Course fixture;
+    course = &fixture;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (medianRatio > 0)
+        std::printf("archive page in our view / loose files in a bare view: %.2fx (target <= 1.20)\n", medianRatio);
+    zv::CloseArchive();
+    return 0;
+}
