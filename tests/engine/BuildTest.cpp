@@ -6,7 +6,11 @@
 #include "archive/Values.h"
 #include "platform/theme/TeNotebook.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QToolTip>
 
 namespace zv::test {
 namespace {
@@ -227,6 +231,48 @@ TEST_F(BuildTest, SplashClosesAtTheEndOfBuildByDefault) {
     const QString file = writeBytes("s.bmp", bitmap({10, 10}));
     TSkStract& engine = build("[main]\ntype=form\nsplash=" + file + "*10\n[a]\ntype=button\n");
     EXPECT_EQ(engine.SplashProgress(), -1);
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+using LookupTest = DescribedWindow;
+
+TEST_F(LookupTest, FindsSpeedButtonsAndCombosByTheirActions) {
+    TSkStract& engine = build("[main]\ntype=form\n"
+                              "[plain]\ntype=sp_button\naction=Html_Load*html*a.htm\n"
+                              "[other]\ntype=sp_button\naction=html_load*HTML*B.htm\n"
+                              "[lonely]\ntype=sp_button\naction=tree_go\n"
+                              "[choice]\ntype=combo_box\naction=Font_Size*insert\n");
+    EXPECT_EQ(engine.FindSpButtonByAction("html_load", ""), engine.GetSpButton("plain"));
+    EXPECT_EQ(engine.FindSpButtonByAction("HTML_LOAD", "html*b.htm"), engine.GetSpButton("other"));
+    EXPECT_EQ(engine.FindSpButtonByAction("tree_go", ""), engine.GetSpButton("lonely"));
+    EXPECT_EQ(engine.FindSpButtonByAction("html_load", "html*c.htm"), nullptr);
+    EXPECT_EQ(engine.FindComboByCommand("font_size"), engine.GetControl("choice"));
+    EXPECT_EQ(engine.FindComboByCommand("font"), nullptr);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(LookupTest, ListBoxItemsWiderThanTheBoxShowTheirTextAsHint) {
+    TSkStract& engine = build("[main]\ntype=form\n[items]\ntype=list_box\nleft=10\ntop=10\nwidth=120\nheight=80\n");
+    auto* box = qobject_cast<QListWidget*>(engine.GetControl("items"));
+    ASSERT_NE(box, nullptr);
+    const QString wide = "Очень длинное название пункта, которое не помещается в список";
+    box->addItems({"Коротко", wide});
+    engine.Activate();
+    form->show();
+    QApplication::processEvents();
+    const auto hintAt = [&](int row) {
+        const QPoint at = box->visualItemRect(box->item(row)).center();
+        QHelpEvent event(QEvent::ToolTip, at, box->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hintAt(0), "");  // fits: the box's own hint, which is none
+    EXPECT_EQ(hintAt(1), wide);
 }
 
 }  // namespace
