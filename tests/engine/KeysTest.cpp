@@ -6,6 +6,7 @@
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
+#include "archive/Paths.h"
 #include "archive/Values.h"
 #include "engine/Cursors.h"
 #include "platform/theme/Layout.h"
@@ -200,6 +201,40 @@ TEST_F(KeysTest, ValuesThatCannotBeReadEndTheBuild) {
         TSkStract& engine = engineFor("[main]\ntype=form\n[obj]\n" + QString::fromUtf8(c.key) + "\n");
         EXPECT_THROW(engine.Build(), ConversionError);
     }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+using WindowStateTest = DescribedWindow;
+
+TEST_F(WindowStateTest, MaximizingShowsTheMaximizedOnlyButtons) {
+    TSkStract& engine = build("[main]\ntype=form\nbut_max=restore_btn*maximize_btn\n"
+                              "[restore_btn]\ntype=sp_button\n[maximize_btn]\ntype=sp_button\n");
+    engine.Activate();
+    form->show();
+    form->frame()->maximize();
+    EXPECT_FALSE(engine.GetSpButton("restore_btn")->isHidden());
+    EXPECT_TRUE(engine.GetSpButton("maximize_btn")->isHidden());
+    form->frame()->restore();
+    EXPECT_TRUE(engine.GetSpButton("restore_btn")->isHidden());
+    EXPECT_FALSE(engine.GetSpButton("maximize_btn")->isHidden());
+}
+
+TEST_F(WindowStateTest, IconIsALooseFileBesideTheProgram) {
+    SetProgramFolder(dir_.path());
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    picture.save(dir_.filePath("course.png"));
+    build("[main]\ntype=form\nico=course.png\n");
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_TRUE(messages().isEmpty());
+    build("[other]\ntype=form\nico=missing.ico\n", "other.txt");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith("Не найден файл " + ProgramFolder() + "missing.ico"));
 }
 
 }  // namespace
