@@ -5,6 +5,7 @@
 #include "controls/HtmlEx.h"
 #include "engine/Action.h"
 #include "engine/ActionTargets.h"
+#include "engine/InputTargets.h"
 
 #include <QPointer>
 #include <functional>
@@ -21,7 +22,7 @@ class TSkLabel;
 using PictureWindow = std::function<void(const QString& baseFile, const QString& picture)>;
 PictureWindow SetPictureWindow(PictureWindow show);
 
-class TSkHtml : public THtmlEx, public HtmlCommands, public TreeLinkHost {
+class TSkHtml : public THtmlEx, public HtmlCommands, public TreeLinkHost, public PageHistory {
     Q_OBJECT
 public:
     static constexpr int kHistoryMaxCount = 20;
@@ -60,6 +61,12 @@ public:
     void LoadFile(const QString& page) override { THtmlEx::LoadFile(page); }
     void SetPosition(int position) override { THtmlEx::SetPosition(position); }
     void SetHistoryIndex(int index) override { Viewer()->setHistoryIndex(index); }
+
+    // PageHistory: the visited pages that history menus list.
+    int HistoryIndex() const override { return Viewer()->historyIndex(); }
+    int HistoryCount() const override { return Viewer()->historyCount(); }
+    QString HistoryFile(int n) const override { return Viewer()->historyFile(n); }
+    QString HistoryTitle(int n) const override { return Viewer()->historyTitle(n); }
 
     // TreeLinkHost: a TSkTree or a TSkTreeEx (both are PageTrees).
     void SetLinkedTree(QObject* tree) override { linkedTree_ = tree; }
