@@ -190,6 +190,19 @@ TEST(Layout, SwitchingBetweenVerticalAndHorizontalEdgesSwapsTheExtents) {
     EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 5));
 }
 
+TEST(Layout, HiddenContainersAreLaidOutAtOnce) {
+    QWidget window;  // never shown: no resize events reach anything
+    layout::setBounds(&window, QRect(0, 0, 300, 200));
+    auto* page = new QWidget(&window);
+    layout::setAlign(page, Align::Client);
+    auto* button = new QWidget(page);
+    layout::setBounds(button, QRect(200, 10, 80, 20));
+    layout::setAnchors(button, Anchors(Anchor::Right) | Anchor::Top);
+    layout::setBounds(&window, QRect(0, 0, 500, 200));
+    EXPECT_EQ(page->width(), 500);
+    EXPECT_EQ(button->x(), 400);
+}
+
 TEST(Layout, ContentsMarginsBoundTheClientArea) {
     QWidget parent;
     parent.resize(300, 200);

@@ -156,6 +156,7 @@ QToolButton* TTeTitleBar::makeButton(BorderIcon icon, const char* objectName, co
     auto* b = new TitleButton(this, glyphs.value(icon));
     b->setObjectName(QString::fromLatin1(objectName));
     b->setToolTip(tip);
+    b->setAccessibleName(tip);
     b->setFixedHeight(kTitleHeight);
     return b;
 }
