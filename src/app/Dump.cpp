@@ -137,17 +137,15 @@ QJsonObject dumpObject(TSkStract& engine, QObject* object) {
 QJsonObject dumpWindow(const DumpedWindow& dumped) {
     QWidget* window = dumped.window;
     QJsonArray objects;
-    QStringList descriptions;
     for (TSkStract* engine : dumped.engines) {
         if (!engine) continue;
-        descriptions << engine->window().DescriptionFile();
         for (QObject* object : engine->AllObjects()) objects.append(dumpObject(*engine, object));
     }
     const TTeNotebook* book = dumped.engines.isEmpty() || !dumped.engines.first()
                                   ? nullptr
                                   : dumped.engines.first()->window().PageBook();
     return {{"name", window->objectName()},
-            {"description", descriptions.join(';')},
+            {"description", dumped.descriptions.join(';')},
             {"caption", window->windowTitle()},
             {"visible", window->isVisible()},
             {"page", book ? book->currentIndex() : 0},

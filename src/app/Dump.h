@@ -4,6 +4,7 @@
 // script can check what the learner sees.
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 class QWidget;
 
@@ -14,6 +15,7 @@ class TSkStract;
 struct DumpedWindow {
     QWidget* window;
     QList<TSkStract*> engines;  // the engines that built pages of it
+    QStringList descriptions;   // their description files, in the same order
 };
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows);

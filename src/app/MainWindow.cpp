@@ -162,8 +162,10 @@ std::unique_ptr<TSkStract> TfrmMain::buildEngine(const QString& file) {
 }
 
 QList<DumpedWindow> TfrmMain::dumpedWindows() const {
-    QList<DumpedWindow> windows{{const_cast<TfrmMain*>(this), {mainEngine_.get(), otherEngine_.get(), showEngine_.get()}}};
-    if (progress_) windows.append({progress_.data(), {&progress_->engine()}});
+    QList<DumpedWindow> windows{{const_cast<TfrmMain*>(this),
+                                 {mainEngine_.get(), otherEngine_.get(), showEngine_.get()},
+                                 {"struct_main.txt", "struct_other.txt", "struct_show.txt"}}};
+    if (progress_) windows.append({progress_.data(), {&progress_->engine()}, {"struct_progress.txt"}});
     return windows + modalWindows_;
 }
 
@@ -278,7 +280,7 @@ void TfrmMain::showModalWindow(const QString& description,
     engine.Build();
     engine.Activate();
     fill(engine);
-    modalWindows_.append({&window, {&engine}});
+    modalWindows_.append({&window, {&engine}, {description}});
     ShowModal(window);
     modalWindows_.removeLast();
 }

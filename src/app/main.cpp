@@ -51,14 +51,16 @@ int runRemoteClient(const QCommandLineParser& parser) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("zorvan");
-    QApplication::setApplicationDisplayName("Zorvan");
-    QApplication::setApplicationVersion(ZORVAN_VERSION);
+// Talking to a running program needs no display.
+bool isRemoteClient(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--send" || arg.startsWith("--send=") || arg == "--dump") return true;
+    }
+    return false;
+}
 
-    QCommandLineParser parser;
+void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription("Zorvan — проигрыватель учебных курсов.");
     parser.addHelpOption();
     parser.addVersionOption();
@@ -66,9 +68,23 @@ int main(int argc, char** argv) {
     parser.addOption({"remote", "Принимать команды от zorvan --send и zorvan --dump."});
     parser.addOption({"send", "Передать действие запущенной программе.", "ACTION"});
     parser.addOption({"dump", "Вывести в JSON состояние окон запущенной программы."});
-    parser.process(app);
+}
 
-    if (parser.isSet("send") || parser.isSet("dump")) return runRemoteClient(parser);
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName("zorvan");
+    QCoreApplication::setApplicationVersion(ZORVAN_VERSION);
+    QCommandLineParser parser;
+    describe(parser);
+    if (isRemoteClient(argc, argv)) {
+        QCoreApplication client(argc, argv);
+        parser.process(client);
+        return runRemoteClient(parser);
+    }
+
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Zorvan");
+    parser.process(app);
 
     const QString folder = courseFolder(parser);
     if (!QFileInfo(folder).isDir()) {
