@@ -10,7 +10,9 @@
 namespace zv::theme {
 namespace {
 
-// Written with the program's bare class names, like a course theme file.
+// Written with the program's bare class names, like a course theme file. Text
+// colours and fonts of controls that description keys can set, and the hint
+// colours, stay with the palette so those keys keep working.
 constexpr const char* kStyleSheet = R"css(
 TSkForm, TTeMessageBox {
     background: #f4f7fb;
@@ -96,7 +98,47 @@ QScrollBar::handle:horizontal { min-width: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 
-QToolTip { background: #fffef2; color: #1f2933; border: 1px solid #c3cfdd; padding: 3px 6px; }
+QLineEdit, QAbstractSpinBox, QComboBox {
+    background: #ffffff;
+    border: 1px solid #c3cfdd;
+    border-radius: 6px;
+    padding: 3px 6px;
+    selection-background-color: #2d6cdf;
+    selection-color: #ffffff;
+}
+QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border-color: #2d6cdf; }
+QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: #f0f2f5; border-color: #dde3ea; color: #9aa5b1; }
+QComboBox:hover, QAbstractSpinBox:hover { border-color: #8fb0e6; }
+QComboBox::drop-down { border: none; width: 22px; }
+QComboBox::down-arrow, QAbstractSpinBox::down-arrow {
+    width: 0; height: 0;
+    border-left: 4px solid transparent; border-right: 4px solid transparent; border-top: 5px solid #52606d;
+}
+QAbstractSpinBox::up-arrow {
+    width: 0; height: 0;
+    border-left: 4px solid transparent; border-right: 4px solid transparent; border-bottom: 5px solid #52606d;
+}
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { border: none; width: 18px; }
+QComboBox QAbstractItemView {
+    background: #ffffff; border: 1px solid #c3cfdd; padding: 2px;
+    selection-background-color: #e6eefb; selection-color: #1f2933;
+}
+QListView { background: #ffffff; border: 1px solid #c3cfdd; border-radius: 6px; padding: 2px; }
+QListView::item { padding: 3px 4px; border-radius: 4px; }
+QListView::item:hover { background: #f0f5fd; }
+QListView::item:selected { background: #e6eefb; color: #1f2933; }
+QListView:disabled { color: #9aa5b1; }
+QCheckBox, QRadioButton { spacing: 6px; background: transparent; }
+QCheckBox:disabled, QRadioButton:disabled { color: #9aa5b1; }
+QSlider::groove:horizontal { height: 4px; background: #dde3ea; border-radius: 2px; }
+QSlider::sub-page:horizontal { background: #2d6cdf; border-radius: 2px; }
+QSlider::handle:horizontal {
+    background: #ffffff; border: 1px solid #8fb0e6; border-radius: 7px;
+    width: 12px; margin: -6px 0;
+}
+QProgressBar { background: #e3e9f1; border: none; border-radius: 4px; min-height: 8px; max-height: 14px; }
+QProgressBar::chunk { background: #2d6cdf; border-radius: 4px; }
+
 QMenu { background: #ffffff; border: 1px solid #c3cfdd; padding: 4px 0; }
 QMenu::item { padding: 5px 24px 5px 20px; }
 QMenu::item:selected { background: #e6eefb; color: #1f2933; }
