@@ -12,6 +12,7 @@
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
+#include "controls/TreeRegistration.h"
 #include "engine/KeyReaders.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
@@ -321,6 +322,7 @@ void RegisterControlTypes() {
     RegisterControlClass(ObjectKind::Label, labelClass());
     RegisterControlClass(ObjectKind::ScrollBox, scrollBoxClass());
     RegisterInputTypes();
+    RegisterTreeTypes();
     RegisterHtmlType();
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 namespace zv {
 
 // A control whose use raises an action string: buttons, speed buttons, panels,
@@ -55,6 +57,61 @@ public:
     virtual void LoadFile(const QString& page) = 0;
     virtual void SetPosition(int position) = 0;
     virtual void SetHistoryIndex(int index) = 0;
+};
+
+// A tree an HTML view keeps on the page it shows (SyncLinkedTree): both trees.
+class PageTree {
+public:
+    virtual ~PageTree() = default;
+    // The chosen node's address; empty when none is chosen.
+    virtual QString SelectedAddress() const = 0;
+    // `address` is the page below the program folder. Unless the chosen node
+    // already has it (any case), the first node that has it is chosen, or none.
+    virtual void SyncToPage(const QString& address) = 0;
+};
+
+// An HTML view that keeps trees on its page: the link_tree, link_tree_ex and
+// link_html keys hand it the tree (a TSkTree or a TSkTreeEx).
+class TreeLinkHost {
+public:
+    virtual ~TreeLinkHost() = default;
+    virtual void SetLinkedTree(QObject* tree) = 0;
+    virtual void SetLinkedTreeEx(QObject* tree) = 0;
+};
+
+// The tree_* commands (history menus read SelectionHistory, InputTargets.h).
+class TreeCommands {
+public:
+    virtual ~TreeCommands() = default;
+    // tree_go: focus, then choose the node of the address (or none); raises nothing.
+    virtual void GoToAddress(const QString& address) = 0;
+    virtual void GoHistory(int n) = 0;
+    virtual void HistoryBack() = 0;     // tree_back: one entry older
+    virtual void HistoryForward() = 0;  // tree_forward: one entry newer
+    virtual void SelectNext() = 0;
+    virtual void SelectPrev() = 0;
+    virtual void ExpandEverything() = 0;    // tree_expand
+    virtual void CollapseEverything() = 0;  // tree_collapse
+    // Favourites: the chosen node's caption and its index counted over the whole
+    // tree from the top; -1 when no node is chosen.
+    virtual QString SelectedCaption() const = 0;
+    virtual int SelectedAbsoluteIndex() const = 0;
+};
+
+// The treeex_* commands and the Space key of the extended tree.
+class TreeExCommands {
+public:
+    virtual ~TreeExCommands() = default;
+    // treeex_go: focus, then scroll to and focus the item of the address (or none).
+    virtual void GoToAddress(const QString& address) = 0;
+    virtual void SelectNext() = 0;
+    virtual void SelectPrev() = 0;
+    virtual void CheckAll() = 0;
+    virtual void UncheckAll() = 0;
+    // Space: the focused item's check box, when it has one, flips.
+    virtual void ToggleItemChecked() = 0;
+    // Favourites: the focused item's caption.
+    virtual QString FocusedCaption() const = 0;
 };
 
 // A described window (TSkForm and its dialogs).

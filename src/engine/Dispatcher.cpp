@@ -191,6 +191,21 @@ void menuShow(CommandCall& c) {
     menu->PopupAt(QPoint(at.anchorLeft, at.anchorTop + at.anchorHeight));
 }
 
+// The trees' commands: tree_go_history reads its entry as an integer.
+template <class Tree, void (Tree::*operation)()>
+void onTree(CommandCall& c) {
+    if (auto* target = as<Tree>(c.target)) (target->*operation)();
+}
+
+template <class Tree>
+void treeGo(CommandCall& c) {
+    if (auto* target = as<Tree>(c.target)) target->GoToAddress(c.a1);
+}
+
+void treeGoHistory(CommandCall& c) {
+    if (auto* target = as<TreeCommands>(c.target)) target->GoHistory(ReadInteger(c.a1));
+}
+
 // Rows whose control classes arrive later (menus and favourites, media, Flash,
 // grids, combo boxes, trees, pictures, printing) look up their object and stop
 // there: they name real commands, so they must not reach the host.
@@ -240,22 +255,22 @@ const CommandRow kCommands[] = {
     {"flash_stop", "flash", kAwaitsControl},
     {"grid_print", "grid", kAwaitsControl},
     {"combo_load", "combo_box", comboLoad},
-    {"tree_go_history", "tree", kAwaitsControl},
-    {"tree_back", "tree", kAwaitsControl},
-    {"tree_forward", "tree", kAwaitsControl},
+    {"tree_go_history", "tree", treeGoHistory},
+    {"tree_back", "tree", onTree<TreeCommands, &TreeCommands::HistoryBack>},
+    {"tree_forward", "tree", onTree<TreeCommands, &TreeCommands::HistoryForward>},
     {"tree_del_favorite", "tree", kAwaitsControl},
     {"tree_add_favorite", "tree", kAwaitsControl},
-    {"tree_go", "tree", kAwaitsControl},
-    {"tree_next", "tree", kAwaitsControl},
-    {"tree_prev", "tree", kAwaitsControl},
-    {"tree_expand", "tree", kAwaitsControl},
-    {"tree_collapse", "tree", kAwaitsControl},
+    {"tree_go", "tree", treeGo<TreeCommands>},
+    {"tree_next", "tree", onTree<TreeCommands, &TreeCommands::SelectNext>},
+    {"tree_prev", "tree", onTree<TreeCommands, &TreeCommands::SelectPrev>},
+    {"tree_expand", "tree", onTree<TreeCommands, &TreeCommands::ExpandEverything>},
+    {"tree_collapse", "tree", onTree<TreeCommands, &TreeCommands::CollapseEverything>},
     {"treeex_add_favorite", "tree_ex", kAwaitsControl},
-    {"treeex_go", "tree_ex", kAwaitsControl},
-    {"treeex_check_all", "tree_ex", kAwaitsControl},
-    {"treeex_un_check_all", "tree_ex", kAwaitsControl},
-    {"treeex_next", "tree_ex", kAwaitsControl},
-    {"treeex_prev", "tree_ex", kAwaitsControl},
+    {"treeex_go", "tree_ex", treeGo<TreeExCommands>},
+    {"treeex_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::CheckAll>},
+    {"treeex_un_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::UncheckAll>},
+    {"treeex_next", "tree_ex", onTree<TreeExCommands, &TreeExCommands::SelectNext>},
+    {"treeex_prev", "tree_ex", onTree<TreeExCommands, &TreeExCommands::SelectPrev>},
     {"img_load", "image", kAwaitsControl},
     {"img_save_as", "image", kAwaitsControl},
     {"img_wallpaper", "image", kAwaitsControl},
@@ -347,8 +362,11 @@ QString editBoxKey(QObject* control, int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter ? actionOf(control) : QString();
 }
 
-// Space toggles the focused item's check box; wired when the extended tree arrives.
-QString treeExKey(QObject*, int) { return {}; }
+// Space flips the focused item's check box; it raises nothing.
+QString treeExKey(QObject* control, int key) {
+    if (auto* tree = as<TreeExCommands>(control); tree && key == Qt::Key_Space) tree->ToggleItemChecked();
+    return {};
+}
 
 const QHash<QString, KeyHandler>& keyHandlers() {
     static const QHash<QString, KeyHandler> table = {

@@ -1,0 +1,395 @@
+#include "controls/SkTreeView.h"
+
+#include "archive/Readers.h"
+#include "archive/Values.h"
+#include "controls/ControlHelpers.h"
+#include "platform/core/Codec.h"
+#include "platform/theme/Layout.h"
+#include "platform/theme/TeControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidgetItemIterator>
+
+namespace zv {
+
+// ---- shared by both trees ---------------------------------------------------------
+
+TreeListLine SplitTreeListLine(const QString& line) {
+    qsizetype level = 0;
+    while (level < line.size() && (line[level] == u'\t' || line[level] == u' '))
+        ++level;
+    return {static_cast<int>(level), line.mid(level)};
+}
+
+int depthOf(const QTreeWidgetItem* item) {
+    int depth = 0;
+    for (const QTreeWidgetItem* up = item ? item->parent() : nullptr; up; up = up->parent())
+        ++depth;
+    return depth;
+}
+
+std::optional<QTreeWidgetItem*> TreeLevels::parentFor(int level) const {
+    if (!previous_)
+        return nullptr;
+    const int depth = depthOf(previous_);
+    if (level == depth)
+        return previous_->parent();
+    if (level == depth + 1)
+        return previous_;
+    if (level > depth)
+        return std::nullopt;
+    // Shallower: the ancestor at the line's level gets the node as its sibling.
+    QTreeWidgetItem* ancestor = previous_->parent();
+    while (depthOf(ancestor) > level)
+        ancestor = ancestor->parent();
+    return ancestor->parent();
+}
+
+QString TreeColours::styleSheet() const {
+    const auto rule = [](const QString& selector, std::initializer_list<std::pair<const char*, const std::optional<QColor>*>> parts) {
+        QString body;
+        for (const auto& [property, colour] : parts)
+            if (*colour)
+                body += QStringLiteral("%1: %2; ").arg(QLatin1String(property), (*colour)->name());
+        return body.isEmpty() ? QString() : selector + QStringLiteral(" { ") + body + QStringLiteral("}\n");
+    };
+    return rule(QStringLiteral("QTreeView"), {{"background", &background}, {"color", &text}}) +
+           rule(QStringLiteral("QTreeView::item:selected"),
+                {{"background", &selectedBackground}, {"color", &selectedText}}) +
+           rule(QStringLiteral("QTreeView::item:hover"), {{"background", &hover}}) +
+           rule(QStringLiteral("QScrollBar"), {{"background", &scrollBars}});
+}
+
+// ---- TSkTree ------------------------------------------------------------------------
+
+namespace {
+
+// The chosen node in the tree's own colour and font, whatever the theme says;
+// every other node as the style draws it.
+class SelectedNodeDelegate : public QStyledItemDelegate {
+public:
+    explicit SelectedNodeDelegate(TSkTree& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!(option.state & QStyle::State_Selected))
+            return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect iconRect = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, widget);
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, -2, 0);
+        painter->save();
+        painter->fillRect(opt.rect, tree_.SelectedColor());
+        if (!opt.icon.isNull())
+            opt.icon.paint(painter, iconRect, opt.decorationAlignment);
+        painter->setFont(tree_.selectedFont);
+        painter->setPen(tree_.selectedFontColor);
+        const QString text = QFontMetrics(tree_.selectedFont).elidedText(opt.text, Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+
+    // Rows are high enough for either font.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt(option);
+        opt.font = tree_.selectedFont;
+        opt.fontMetrics = QFontMetrics(tree_.selectedFont);
+        return size.expandedTo(QStyledItemDelegate::sizeHint(opt, index));
+    }
+
+private:
+    TSkTree& tree_;
+};
+
+constexpr int kPictureRole = Qt::UserRole + 1;
+
+bool sameAddress(const QString& a, const QString& b) { return codec::lower(a) == codec::lower(b); }
+
+}  // namespace
+
+TSkTree::TSkTree(QWidget* parent) : QTreeWidget(parent) {
+    setThemeObject(this, kDefaultThemeObject);
+    layout::setAlign(this, Align::None);
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setExpandsOnDoubleClick(false);  // our own double-click rule
+    setFrameShape(QFrame::NoFrame);
+    setIconSize(QSize(16, 16));
+    setAttribute(Qt::WA_Hover);
+    selectedFont = font();
+    selectedColor_ = palette().color(QPalette::Highlight);
+    setItemDelegate(new SelectedNodeDelegate(*this));
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &TSkTree::selectionChanged);
+    connect(this, &QTreeWidget::itemClicked, this, &TSkTree::picked);
+    // Expanding or collapsing changes which nodes are visible next to the chosen one.
+    connect(this, &QTreeWidget::itemExpanded, this, &TSkTree::UpdateNavButtons);
+    connect(this, &QTreeWidget::itemCollapsed, this, &TSkTree::UpdateNavButtons);
+}
+
+TSkTree::~TSkTree() {
+    // Destroying the items must not record or reach the buttons any more.
+    disconnect(this, &QTreeWidget::itemSelectionChanged, nullptr, nullptr);
+    disconnect(this, &QTreeWidget::itemCollapsed, nullptr, nullptr);
+}
+
+void TSkTree::LoadTreeFile(const QString& name) {
+    ClearTree();
+    fileName_ = name;
+    LoadTreeLines(ReadMemberList(name));
+}
+
+void TSkTree::LoadTreeLines(const QStringList& lines) {
+    TreeLevels levels;
+    for (const QString& line : lines) {
+        const TreeListLine parsed = SplitTreeListLine(line);
+        QString rest = parsed.text;
+        const QString caption = SplitFirst(rest, QStringLiteral(";"));
+        const QString address = SplitFirst(rest, QStringLiteral(";")).trimmed();
+        const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
+        if (!parent) {
+            QTreeWidgetItem* previous = levels.previous();
+            recordOf_.value(previous)->address = address;
+            setPicture(previous, rest);
+            continue;
+        }
+        QTreeWidgetItem* node = AddNode(*parent, caption, address)->node;
+        levels.placed(node);
+        setPicture(node, rest);
+    }
+    if (openBlock_)
+        expandAll();
+}
+
+TreeNodeRecord* TSkTree::AddNode(QTreeWidgetItem* parent, const QString& caption, const QString& address) {
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    node->setText(0, caption);
+    node->setData(0, kPictureRole, -1);
+    auto record = std::make_shared<TreeNodeRecord>(TreeNodeRecord{address, node});
+    records_.push_back(record);
+    recordOf_.insert(node, record);
+    return record.get();
+}
+
+void TSkTree::ClearTree() {
+    clear();
+    // History entries of these nodes expire with their records.
+    recordOf_.clear();
+    records_.clear();
+}
+
+void TSkTree::setPicture(QTreeWidgetItem* node, const QString& pictureName) {
+    const int index = pictureName.trimmed().isEmpty() ? -1 : NodeImageIndex(pictureName);
+    node->setData(0, kPictureRole, index);
+    node->setIcon(0, index >= 0 ? pictures_[static_cast<size_t>(index)] : QIcon());
+}
+
+int TSkTree::NodeImageIndex(const QString& name) {
+    const QString key = codec::lower(name.trimmed());
+    if (const auto found = pictureIndex_.constFind(key); found != pictureIndex_.constEnd())
+        return *found;
+    const QImage picture = ReadMemberBitmap(name.trimmed());
+    if (picture.isNull())
+        return -1;
+    pictures_.emplace_back(QPixmap::fromImage(picture));
+    const int index = static_cast<int>(pictures_.size()) - 1;
+    pictureIndex_.insert(key, index);
+    return index;
+}
+
+int TSkTree::NodeImage(const QTreeWidgetItem* node) const { return node ? node->data(0, kPictureRole).toInt() : -1; }
+
+QTreeWidgetItem* TSkTree::FindNode(const QString& address) const {
+    for (const auto& record : records_)
+        if (sameAddress(record->address, address))
+            return record->node;
+    return nullptr;
+}
+
+QTreeWidgetItem* TSkTree::SelectedNode() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QString TSkTree::AddressOf(const QTreeWidgetItem* node) const {
+    const auto record = recordOf_.value(node);
+    return record ? record->address : QString();
+}
+
+QString TSkTree::SelectedAddress() const { return AddressOf(SelectedNode()); }
+
+QString TSkTree::ChosenAction() const {
+    const QString address = SelectedAddress();
+    return address.isEmpty() ? QString() : InsertIntoAction(actionText, address, true);
+}
+
+void TSkTree::Select(QTreeWidgetItem* node) {
+    if (!node) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        return;
+    }
+    setCurrentItem(node);
+    scrollToItem(node);
+}
+
+void TSkTree::SelectFirst() {
+    if (topLevelItemCount() > 0)
+        Select(topLevelItem(0));
+}
+
+void TSkTree::pickNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const) {
+    QTreeWidgetItem* selected = SelectedNode();
+    QTreeWidgetItem* next = selected ? (this->*neighbour)(selected) : nullptr;
+    if (!next)
+        return;
+    Select(next);
+    emit picked();
+}
+
+void TSkTree::SelectPrev() { pickNeighbour(&QTreeWidget::itemAbove); }
+void TSkTree::SelectNext() { pickNeighbour(&QTreeWidget::itemBelow); }
+
+void TSkTree::selectionChanged() {
+    if (recording_) {
+        historyPosition_ = 0;
+        if (QTreeWidgetItem* node = SelectedNode()) {
+            history_.prepend({node->text(0), recordOf_.value(node)});
+            if (history_.size() > kHistoryLimit)
+                history_.removeLast();
+        }
+    }
+    UpdateNavButtons();
+}
+
+QTreeWidgetItem* TSkTree::HistoryNode(int n) const {
+    if (n < 0 || n >= history_.size())
+        return nullptr;
+    const auto record = history_[n].record.lock();
+    return record ? record->node : nullptr;
+}
+
+QString TSkTree::HistoryCaption(int n) const { return n >= 0 && n < history_.size() ? history_[n].caption : QString(); }
+
+bool TSkTree::IsHistoryNodeSelected(int n) const {
+    QTreeWidgetItem* node = HistoryNode(n);
+    return node && node == SelectedNode();
+}
+
+void TSkTree::GoHistory(int n) {
+    // An entry whose node was removed leads nowhere: nothing happens.
+    QTreeWidgetItem* node = topLevelItemCount() > 0 ? HistoryNode(n) : nullptr;
+    if (!node)
+        return;
+    struct Pause {
+        bool& recording;
+        ~Pause() { recording = true; }
+    } pause{recording_};
+    recording_ = false;
+    historyPosition_ = n;
+    Select(node);
+    emit picked();
+}
+
+void TSkTree::SetNextButton(QAbstractButton* button) { nextButton_ = button; }
+void TSkTree::SetPrevButton(QAbstractButton* button) { prevButton_ = button; }
+
+void TSkTree::UpdateNavButtons() {
+    QTreeWidgetItem* selected = SelectedNode();
+    if (!selected)
+        return;
+    if (nextButton_)
+        nextButton_->setEnabled(itemBelow(selected) != nullptr);
+    if (prevButton_)
+        prevButton_->setEnabled(itemAbove(selected) != nullptr);
+}
+
+void TSkTree::SetOpenBlock(bool on) {
+    openBlock_ = on;
+    setUpdatesEnabled(false);
+    if (on)
+        expandAll();
+    setRootIsDecorated(!on);
+    setItemsExpandable(!on);
+    setUpdatesEnabled(true);
+}
+
+void TSkTree::ToggleVisible() { toggleVisibleKeepingPlace(this, savedPlace_); }
+
+void TSkTree::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+void TSkTree::SetSelectedColor(const QColor& color) {
+    selectedColor_ = color;
+    viewport()->update();
+}
+
+void TSkTree::SetColours(const TreeColours& colours) {
+    colours_ = colours;
+    setStyleSheet(colours_.styleSheet());
+}
+
+void TSkTree::SyncToPage(const QString& address) {
+    if (!sameAddress(SelectedAddress(), address))
+        Select(FindNode(address));
+}
+
+void TSkTree::GoToAddress(const QString& address) {
+    setFocus();
+    Select(FindNode(address));
+}
+
+// Painting is held while the whole tree changes, so it is drawn once.
+void TSkTree::ExpandEverything() {
+    setUpdatesEnabled(false);
+    expandAll();
+    setUpdatesEnabled(true);
+    if (QTreeWidgetItem* selected = SelectedNode())
+        scrollToItem(selected);
+}
+
+void TSkTree::CollapseEverything() {
+    setUpdatesEnabled(false);
+    collapseAll();
+    setUpdatesEnabled(true);
+}
+
+QString TSkTree::SelectedCaption() const {
+    const QTreeWidgetItem* selected = SelectedNode();
+    return selected ? selected->text(0) : QString();
+}
+
+int TSkTree::SelectedAbsoluteIndex() const {
+    const QTreeWidgetItem* selected = SelectedNode();
+    int index = 0;
+    for (QTreeWidgetItemIterator it(const_cast<TSkTree*>(this)); *it; ++it, ++index)
+        if (*it == selected)
+            return index;
+    return -1;
+}
+
+void TSkTree::keyReleaseEvent(QKeyEvent* event) {
+    QTreeWidget::keyReleaseEvent(event);
+    emit picked();
+}
+
+void TSkTree::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (QTreeWidgetItem* selected = SelectedNode())
+        toggleExpanded(selected);
+}
+
+void TSkTree::toggleExpanded(QTreeWidgetItem* node) {
+    setUpdatesEnabled(false);
+    node->setExpanded(!node->isExpanded());
+    setUpdatesEnabled(true);
+}
+
+}  // namespace zv

@@ -1,0 +1,239 @@
+#include "controls/SkTreeViewEx.h"
+
+#include "archive/Readers.h"
+#include "archive/Values.h"
+#include "platform/core/Codec.h"
+#include "platform/theme/Layout.h"
+#include "platform/theme/TeControls.h"
+
+#include <QKeyEvent>
+
+namespace zv {
+namespace {
+
+bool sameAddress(const QString& a, const QString& b) { return codec::lower(a) == codec::lower(b); }
+
+}  // namespace
+
+TSkTreeEx::TSkTreeEx(QWidget* parent) : QTreeWidget(parent) {
+    setThemeObject(this, kDefaultThemeObject);
+    layout::setAlign(this, Align::None);
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);  // no expand buttons: picking an item opens it
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setExpandsOnDoubleClick(false);  // a double click checks instead
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QTreeWidget::itemClicked, this, &TSkTreeEx::itemPicked);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { emit selectionMoved(currentItem()); });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (autoExpand_ && current && current->childCount() > 0)
+            current->setExpanded(true);
+    });
+    connect(this, &QTreeWidget::itemExpanded, this, &TSkTreeEx::oneOpenBranch);
+}
+
+TSkTreeEx::~TSkTreeEx() {
+    // Destroying the items must not raise actions or open branches any more.
+    disconnect(this, &QTreeWidget::itemSelectionChanged, nullptr, nullptr);
+    disconnect(this, &QTreeWidget::currentItemChanged, nullptr, nullptr);
+    disconnect(this, &QTreeWidget::itemExpanded, nullptr, nullptr);
+}
+
+void TSkTreeEx::LoadTreeFile(const QString& name) {
+    clear();
+    records_.clear();
+    TreeLevels levels;
+    for (const QString& line : ReadMemberList(name)) {
+        const TreeListLine parsed = SplitTreeListLine(line);
+        QString address = parsed.text;
+        const QString caption = SplitFirst(address, QStringLiteral(";"));
+        const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
+        if (!parent) {
+            setAddress(levels.previous(), address);
+            continue;
+        }
+        auto* item = *parent ? new QTreeWidgetItem(*parent) : new QTreeWidgetItem(this);
+        item->setText(0, caption);
+        levels.placed(item);
+        setAddress(item, address);
+    }
+}
+
+// Only an item with an address has a record and can have a check box.
+void TSkTreeEx::setAddress(QTreeWidgetItem* item, const QString& address) {
+    if (Record* record = recordOf(item)) {
+        if (!address.isEmpty()) {
+            record->address = address;
+            return;
+        }
+        showCheckBox(*record, false);
+        std::erase_if(records_, [item](const Record& r) { return r.item == item; });
+        return;
+    }
+    if (address.isEmpty())
+        return;
+    records_.push_back({address, item, false});
+    showCheckBox(records_.back(), showCheckBoxes_);
+}
+
+TSkTreeEx::Record* TSkTreeEx::recordOf(const QTreeWidgetItem* item) {
+    for (Record& record : records_)
+        if (item && record.item == item)
+            return &record;
+    return nullptr;
+}
+
+const TSkTreeEx::Record* TSkTreeEx::recordOf(const QTreeWidgetItem* item) const {
+    return const_cast<TSkTreeEx*>(this)->recordOf(item);
+}
+
+void TSkTreeEx::showCheckBox(Record& record, bool on) {
+    if (on) {
+        record.item->setFlags(record.item->flags() | Qt::ItemIsUserCheckable);
+        record.item->setCheckState(0, record.checked ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    if (record.item->data(0, Qt::CheckStateRole).isValid())
+        record.checked = record.item->checkState(0) == Qt::Checked;
+    record.item->setFlags(record.item->flags() & ~Qt::ItemIsUserCheckable);
+    record.item->setData(0, Qt::CheckStateRole, QVariant());
+}
+
+QTreeWidgetItem* TSkTreeEx::FindNode(const QString& address) const {
+    for (const Record& record : records_)
+        if (sameAddress(record.address, address))
+            return record.item;
+    return nullptr;
+}
+
+QString TSkTreeEx::AddressOf(const QTreeWidgetItem* item) const {
+    const Record* record = recordOf(item);
+    return record ? record->address : QString();
+}
+
+QString TSkTreeEx::SelectedAddress() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : AddressOf(selected.first());
+}
+
+QString TSkTreeEx::ChosenAction() const {
+    const QString address = SelectedAddress();
+    return address.isEmpty() ? QString() : InsertIntoAction(actionText, address, true);
+}
+
+void TSkTreeEx::FocusItem(QTreeWidgetItem* item) {
+    if (!item) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        return;
+    }
+    scrollToItem(item);
+    setCurrentItem(item);
+}
+
+void TSkTreeEx::focusNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const) {
+    QTreeWidgetItem* focused = currentItem();
+    QTreeWidgetItem* next = focused ? (this->*neighbour)(focused) : nullptr;
+    if (!next)
+        return;
+    autoExpand_ = false;
+    FocusItem(next);
+    autoExpand_ = true;
+}
+
+void TSkTreeEx::SelectPrev() { focusNeighbour(&QTreeWidget::itemAbove); }
+void TSkTreeEx::SelectNext() { focusNeighbour(&QTreeWidget::itemBelow); }
+
+// Opening a top-level branch closes every other branch first.
+void TSkTreeEx::oneOpenBranch(QTreeWidgetItem* expanded) {
+    if (collapsing_ || expanded->parent())
+        return;
+    collapsing_ = true;
+    setUpdatesEnabled(false);
+    collapseAll();
+    expanded->setExpanded(true);
+    setUpdatesEnabled(true);
+    collapsing_ = false;
+}
+
+void TSkTreeEx::SetShowCheckBoxes(bool on) {
+    showCheckBoxes_ = on;
+    for (Record& record : records_)
+        showCheckBox(record, on);
+}
+
+bool TSkTreeEx::HasCheckBox(const QTreeWidgetItem* item) const { return showCheckBoxes_ && recordOf(item); }
+
+bool TSkTreeEx::IsChecked(const QTreeWidgetItem* item) const {
+    const Record* record = recordOf(item);
+    if (!record)
+        return false;
+    return showCheckBoxes_ ? item->checkState(0) == Qt::Checked : record->checked;
+}
+
+void TSkTreeEx::setChecked(Record& record, bool checked) {
+    record.checked = checked;
+    if (showCheckBoxes_)
+        record.item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TSkTreeEx::SetItemChecked(bool checked) {
+    if (HasCheckBox(currentItem()))
+        setChecked(*recordOf(currentItem()), checked);
+}
+
+void TSkTreeEx::ToggleItemChecked() {
+    if (HasCheckBox(currentItem()))
+        SetItemChecked(!IsChecked(currentItem()));
+}
+
+void TSkTreeEx::CheckAll() {
+    if (showCheckBoxes_)
+        for (Record& record : records_)
+            setChecked(record, true);
+}
+
+void TSkTreeEx::UncheckAll() {
+    if (showCheckBoxes_)
+        for (Record& record : records_)
+            setChecked(record, false);
+}
+
+void TSkTreeEx::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+void TSkTreeEx::SetColours(const TreeColours& colours) {
+    colours_ = colours;
+    setStyleSheet(colours_.styleSheet());
+}
+
+void TSkTreeEx::SyncToPage(const QString& address) {
+    if (!sameAddress(AddressOf(currentItem()), address))
+        FocusItem(FindNode(address));
+}
+
+void TSkTreeEx::GoToAddress(const QString& address) {
+    setFocus();
+    FocusItem(FindNode(address));
+}
+
+QString TSkTreeEx::FocusedCaption() const { return currentItem() ? currentItem()->text(0) : QString(); }
+
+// Space belongs to the engine's key handler, which checks the focused item; the
+// view's own Space handling would check it a second time.
+void TSkTreeEx::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(event->key());
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void TSkTreeEx::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    ToggleItemChecked();
+}
+
+}  // namespace zv
