@@ -12,7 +12,6 @@
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
-#include "controls/TreeRegistration.h"
 #include "engine/KeyReaders.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
@@ -21,6 +20,7 @@
 #include "platform/theme/ThemeLink.h"
 
 #include <QMenu>
+#include <QPointer>
 
 namespace zv {
 namespace {
@@ -29,51 +29,52 @@ namespace {
 
 class FormWindow : public EngineWindow {
 public:
-    explicit FormWindow(TSkForm& form) : form_(form) {}
+    explicit FormWindow(TSkForm& form) : form_(&form) {}
 
-    QWidget* Widget() override { return &form_; }
-    QString DescriptionFile() const override { return form_.descriptionFile; }
-    void SetDescriptionFile(const QString& name) override { form_.descriptionFile = name; }
-    QString StartAction() const override { return form_.startAction; }
-    TTeNotebook* PageBook() const override { return form_.pageBook(); }
-    TTeNotebook* CreatePageBook() override { return form_.createPageBook(); }
+    // Null once the window is gone; nothing else is asked of it then.
+    QWidget* Widget() override { return form_.data(); }
+    QString DescriptionFile() const override { return form_->descriptionFile; }
+    void SetDescriptionFile(const QString& name) override { form_->descriptionFile = name; }
+    QString StartAction() const override { return form_->startAction; }
+    TTeNotebook* PageBook() const override { return form_->pageBook(); }
+    TTeNotebook* CreatePageBook() override { return form_->createPageBook(); }
     std::optional<QColor> PageColor() const override {
-        return form_.pageColor.isValid() ? std::optional<QColor>(form_.pageColor) : std::nullopt;
+        return form_->pageColor.isValid() ? std::optional<QColor>(form_->pageColor) : std::nullopt;
     }
-    void SetPageColor(const QColor& color) override { form_.pageColor = color; }
-    bool MoveByDragging() const override { return form_.moveByDragging; }
+    void SetPageColor(const QColor& color) override { form_->pageColor = color; }
+    bool MoveByDragging() const override { return form_->moveByDragging; }
     void InstallMoveHandler(QWidget* control) override {
-        TSkForm* form = &form_;
+        TSkForm* form = form_;
         setMouseDownHandler(control, [form](QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                             QPoint pos) { form->MoveMouseDown(sender, button, shift, pos.x(), pos.y()); });
     }
-    void AddHotKey(const QString& text) override { form_.AddHotKey(text); }
-    QString MaximizedOnlyButtons() const override { return form_.maximizedOnlyButtons; }
-    QString NormalOnlyButtons() const override { return form_.normalOnlyButtons; }
-    void SetOnAction(ActionCallback callback) override { form_.OnAction = std::move(callback); }
+    void AddHotKey(const QString& text) override { form_->AddHotKey(text); }
+    QString MaximizedOnlyButtons() const override { return form_->maximizedOnlyButtons; }
+    QString NormalOnlyButtons() const override { return form_->normalOnlyButtons; }
+    void SetOnAction(ActionCallback callback) override { form_->OnAction = std::move(callback); }
     void SetOnSizeChanged(std::function<void(int, int)> callback) override {
-        form_.OnSizeChanged = std::move(callback);
+        form_->OnSizeChanged = std::move(callback);
     }
-    void SuspendPainting() override { form_.frame()->suspendPainting(); }
-    void ResumePainting() override { form_.frame()->resumePainting(); }
+    void SuspendPainting() override { form_->frame()->suspendPainting(); }
+    void ResumePainting() override { form_->frame()->resumePainting(); }
     void SetOnMaximizeToggle(std::function<void()> callback) override {
         rewire(maximizing_, &TTeForm::maximizing, std::move(callback));
     }
     void SetOnFrameResized(std::function<void()> callback) override {
         rewire(resized_, &TTeForm::resized, std::move(callback));
     }
-    bool IsMaximized() const override { return form_.frame()->windowState() == WindowState::Maximized; }
-    bool IsMinimized() const override { return form_.frame()->windowState() == WindowState::Minimized; }
+    bool IsMaximized() const override { return form_->frame()->windowState() == WindowState::Maximized; }
+    bool IsMinimized() const override { return form_->frame()->windowState() == WindowState::Minimized; }
 
 private:
     // One handler per frame event: a new one replaces the old.
     void rewire(QMetaObject::Connection& connection, void (TTeForm::*signal)(), std::function<void()> callback) {
         QObject::disconnect(connection);
         if (callback)
-            connection = QObject::connect(form_.frame(), signal, &form_, std::move(callback));
+            connection = QObject::connect(form_->frame(), signal, form_.data(), std::move(callback));
     }
 
-    TSkForm& form_;
+    QPointer<TSkForm> form_;
     QMetaObject::Connection maximizing_;
     QMetaObject::Connection resized_;
 };
@@ -322,7 +323,6 @@ void RegisterControlTypes() {
     RegisterControlClass(ObjectKind::Label, labelClass());
     RegisterControlClass(ObjectKind::ScrollBox, scrollBoxClass());
     RegisterInputTypes();
-    RegisterTreeTypes();
     RegisterHtmlType();
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.

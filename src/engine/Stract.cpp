@@ -56,10 +56,15 @@ TSkStract::TSkStract(std::unique_ptr<EngineWindow> window, const QString& descri
 
 TSkStract::~TSkStract() {
     ini_.reset();
-    if (savePosition_)
+    // A dialog's window may be gone before its engine (its owner closed); then
+    // only what the engine holds itself is freed.
+    QWidget* window = window_->Widget();
+    if (window && savePosition_)
         zv::SavePosition(*this);
-    window_->SuspendPainting();
-    window_->Widget()->hide();
+    if (window) {
+        window_->SuspendPainting();
+        window->hide();
+    }
     // Children go with their parents, so the list is walked from its newest entry.
     std::vector<QPointer<QObject>> owned;
     for (const Created& c : objects_)
@@ -69,12 +74,14 @@ TSkStract::~TSkStract() {
     favorites_.SaveFavorites();
     CloseSplash();
     // The window may outlive its engines; it must not call into a dead one.
-    if (window_->Widget()->property(kActiveEngine).value<QObject*>() == this) {
+    if (!window)
+        return;
+    if (window->property(kActiveEngine).value<QObject*>() == this) {
         window_->SetOnAction({});
         window_->SetOnSizeChanged({});
         window_->SetOnMaximizeToggle({});
         window_->SetOnFrameResized({});
-        window_->Widget()->setProperty(kActiveEngine, QVariant());
+        window->setProperty(kActiveEngine, QVariant());
     }
     window_->ResumePainting();
 }

@@ -277,3 +277,20 @@ TEST_F(LookupTest, ListBoxItemsWiderThanTheBoxShowTheirTextAsHint) {
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+using LifetimeTest = DescribedWindow;
+
+TEST_F(LifetimeTest, AnEngineOutlivingItsWindowGoesQuietly) {
+    TSkStract& engine = build("[main]\ntype=form\n[box]\ntype=panel\n[b]\ntype=button\nmaster=box\n");
+    QPointer<QObject> button = engine.GetControl("b");
+    form.reset();  // an owner closed the dialog's window first
+    EXPECT_TRUE(button.isNull());
+    EXPECT_TRUE(engine.AllObjects().isEmpty());
+    engines_.clear();
+}
+
+}  // namespace
+}  // namespace zv::test
