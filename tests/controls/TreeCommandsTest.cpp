@@ -192,5 +192,34 @@ TEST_F(DescribedTrees, APictureThatCannotBeReadIsShownAndTheWindowStillBuilds) {
     EXPECT_TRUE(messages().first().startsWith("Не удалось прочитать рисунок")) << messages().first().toStdString();
 }
 
+// The HTML view keeps both kinds of tree on the page it shows, linked from
+// either side (link_tree on the view, link_html on the tree).
+TEST_F(DescribedTrees, TheShownPageChoosesItsNodeInLinkedTrees) {
+    TSkStract& viewer = build("[third]\ntype=form\n"
+                              "[pages]\ntype=tree\nload=" + fs::toWindows(dir_.filePath("toc.txt")) + "\n"
+                              "[view]\ntype=html\nlink_tree=pages\n"
+                              "[lessons]\ntype=tree_ex\nload=" + fs::toWindows(dir_.filePath("plan.txt")) +
+                              "\naction=lesson\nlink_html=view\n",
+                              "third.txt");
+    auto* view = dynamic_cast<HtmlCommands*>(viewer.GetControl("view"));
+    ASSERT_NE(view, nullptr);
+    TSkTree* pages = viewer.GetTree("pages");
+    TSkTreeEx* lessons = viewer.GetTreeEx("lessons");
+    QStringList raised;
+    viewer.SetHostCallback([&raised](const RHelpAction& record) { raised << record.action; });
+
+    view->SyncLinkedTree("L1.HTM");  // the extended tree wins while it is linked
+    EXPECT_EQ(lessons->SelectedAddress(), "l1.htm");
+    EXPECT_EQ(raised, QStringList({"lesson*l1.htm"}));
+    EXPECT_EQ(pages->SelectedNode(), nullptr);
+
+    dynamic_cast<TreeLinkHost*>(view)->SetLinkedTreeEx(nullptr);
+    view->SyncLinkedTree("info\\c.htm");
+    EXPECT_EQ(pages->SelectedAddress(), "info\\c.htm");
+    view->SyncLinkedTree("info\\nothing.htm");
+    EXPECT_EQ(pages->SelectedNode(), nullptr);
+    EXPECT_EQ(raised.size(), 1);  // the simple tree raises nothing from code
+}
+
 }  // namespace
 }  // namespace zv::test
