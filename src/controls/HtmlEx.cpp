@@ -15,14 +15,18 @@ namespace zv {
 // The theme styles Qt's scroll bars; a bar drawn off screen gives its colours,
 // so the page's bars look like every other bar of the program.
 THtmlEx::BarColours THtmlEx::ThemeBarColours(QWidget* owner, const QColor& background) {
+    // A handle over the upper half of the groove: the handle is sampled in the
+    // upper quarter, the track in the lower one.
     QScrollBar bar(Qt::Vertical, owner);
-    bar.setRange(0, 0);
-    bar.resize(bar.sizeHint().width(), 120);
+    bar.setRange(0, 100);
+    bar.setPageStep(100);
+    bar.resize(bar.sizeHint().width(), 200);
     bar.ensurePolished();
     QImage image(bar.size(), QImage::Format_ARGB32);
     image.fill(background);
     bar.render(&image, {}, {}, QWidget::DrawChildren);
-    return {image.pixelColor(0, 0), image.pixelColor(image.width() / 2, image.height() / 2)};
+    const int middle = image.width() / 2;
+    return {image.pixelColor(middle, image.height() * 3 / 4), image.pixelColor(middle, image.height() / 4)};
 }
 
 THtmlEx::THtmlEx(QWidget* parent) : QWidget(parent), viewer_(new HtmlViewer(this)) {

@@ -3,6 +3,7 @@
 // pictures open enlarged, a linked tree follows the shown page, a linked label
 // shows its title, the page can be scrolled by dragging, and text is found.
 #include "controls/HtmlEx.h"
+#include "controls/SkLabel.h"
 #include "engine/Action.h"
 #include "engine/ActionTargets.h"
 #include "engine/InputTargets.h"
@@ -14,8 +15,6 @@ class QMenu;
 class QMouseEvent;
 
 namespace zv {
-
-class TSkLabel;
 
 // The enlarged-picture window; until the picture controls install it, a
 // picture link opens nothing.
