@@ -5,7 +5,11 @@
 
 namespace zv {
 
-TSkListBox::TSkListBox(QWidget* parent) : QListWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+// Long entries are cut, not scrolled to: the hint shows them whole.
+TSkListBox::TSkListBox(QWidget* parent) : QListWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 void TSkListBox::ClearItems() {
     clear();

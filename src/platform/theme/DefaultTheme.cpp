@@ -98,7 +98,7 @@ QScrollBar::handle:horizontal { min-width: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 
-QLineEdit, QAbstractSpinBox, QComboBox {
+QLineEdit {
     background: #ffffff;
     border: 1px solid #c3cfdd;
     border-radius: 6px;
@@ -106,19 +106,8 @@ QLineEdit, QAbstractSpinBox, QComboBox {
     selection-background-color: #2d6cdf;
     selection-color: #ffffff;
 }
-QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus { border-color: #2d6cdf; }
-QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { background: #f0f2f5; border-color: #dde3ea; color: #9aa5b1; }
-QComboBox:hover, QAbstractSpinBox:hover { border-color: #8fb0e6; }
-QComboBox::drop-down { border: none; width: 22px; }
-QComboBox::down-arrow, QAbstractSpinBox::down-arrow {
-    width: 0; height: 0;
-    border-left: 4px solid transparent; border-right: 4px solid transparent; border-top: 5px solid #52606d;
-}
-QAbstractSpinBox::up-arrow {
-    width: 0; height: 0;
-    border-left: 4px solid transparent; border-right: 4px solid transparent; border-bottom: 5px solid #52606d;
-}
-QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { border: none; width: 18px; }
+QLineEdit:focus { border-color: #2d6cdf; }
+QLineEdit:disabled { background: #f0f2f5; border-color: #dde3ea; color: #9aa5b1; }
 QComboBox QAbstractItemView {
     background: #ffffff; border: 1px solid #c3cfdd; padding: 2px;
     selection-background-color: #e6eefb; selection-color: #1f2933;
@@ -130,6 +119,17 @@ QListView::item:selected { background: #e6eefb; color: #1f2933; }
 QListView:disabled { color: #9aa5b1; }
 QCheckBox, QRadioButton { spacing: 6px; background: transparent; }
 QCheckBox:disabled, QRadioButton:disabled { color: #9aa5b1; }
+QCheckBox::indicator, QRadioButton::indicator { width: 14px; height: 14px; border: 1px solid #8fa3bd; background: #ffffff; }
+QCheckBox::indicator { border-radius: 3px; }
+QRadioButton::indicator { border-radius: 8px; }
+QCheckBox::indicator:hover, QRadioButton::indicator:hover { border-color: #2d6cdf; }
+QCheckBox::indicator:checked { background: #2d6cdf; border-color: #2d6cdf; }
+QRadioButton::indicator:checked {
+    border-color: #2d6cdf;
+    background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                stop: 0 #2d6cdf, stop: 0.5 #2d6cdf, stop: 0.6 #ffffff, stop: 1 #ffffff);
+}
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background: #f0f2f5; border-color: #dde3ea; }
 QSlider::groove:horizontal { height: 4px; background: #dde3ea; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: #2d6cdf; border-radius: 2px; }
 QSlider::handle:horizontal {
