@@ -326,8 +326,13 @@ void TSkTree::ToggleVisible() { toggleVisibleKeepingPlace(this, savedPlace_); }
 
 void TSkTree::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
 
+// The style fills the row's branch area with the palette's highlight, so the
+// whole row takes the selected colour.
 void TSkTree::SetSelectedColor(const QColor& color) {
     selectedColor_ = color;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, color);
+    setPalette(colours);
     viewport()->update();
 }
 
