@@ -128,18 +128,19 @@ bool TSkHtml::OtherLink(const QString& target, const QString& filePart) {
 void TSkHtml::HistoryBack() { MoveInHistory(+1); }
 void TSkHtml::HistoryForward() { MoveInHistory(-1); }
 
+// "Visible" is the control's own flag, as a view on a page not shown still is.
 void TSkHtml::MoveInHistory(int step) {
-    if (!isVisible()) return;
+    if (isHidden()) return;
     Viewer()->setHistoryIndex(Viewer()->historyIndex() + step);
     SyncLinkedTree(Viewer()->currentFile());
 }
 
 void TSkHtml::CopySelection() {
-    if (isVisible()) Viewer()->copySelection();
+    if (!isHidden()) Viewer()->copySelection();
 }
 
 void TSkHtml::SelectAllText() {
-    if (isVisible()) Viewer()->selectAllText();
+    if (!isHidden()) Viewer()->selectAllText();
 }
 
 void TSkHtml::SyncLinkedTree(const QString& page) {

@@ -11,6 +11,8 @@
 #include "platform/core/Settings.h"
 #include "platform/html/Shell.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -188,6 +190,22 @@ TEST_F(SkHtmlTest, HistoryMovesOnlyWhileVisibleAndTheTitleLabelFollows) {
     html->SetHistoryIndex(1);  // html_go_history
     EXPECT_EQ(label.text(), QStringLiteral("Первая"));
     html->SetTitleLabel(nullptr);
+}
+
+TEST_F(SkHtmlTest, SelectAllAndCopyWorkWhileTheViewIsShown) {
+    html->LoadText(QStringLiteral("<p>Текст для копирования</p>"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    html->hide();
+    html->SelectAllText();
+    html->CopySelection();
+    QTest::qWait(100);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    html->show();
+    html->SelectAllText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !html->Viewer()->selectedText().isEmpty(); }, 3000));
+    html->CopySelection();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("Текст для копирования")); }, 3000));
 }
 
 TEST_F(SkHtmlTest, ShowCenteredPutsTheContentInTheMiddleOrAtTheGivenSide) {
