@@ -188,11 +188,6 @@ void TTeLabel::fitToText() {
     layout::setBounds(this, QRect(pos(), hint));
 }
 
-void TTeLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
 void TTeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) fitToText();

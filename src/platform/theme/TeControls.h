@@ -90,10 +90,7 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return autoSize_; }
     void setShownText(const QString& text);
-signals:
-    void clicked();
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 private:
     void fitToText();

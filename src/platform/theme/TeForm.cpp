@@ -281,7 +281,6 @@ void TTeForm::toggleMaximized() { maximized_ ? restore() : maximize(); }
 void TTeForm::setSystemMenu(QMenu* menu) { systemMenu_ = menu; }
 
 void TTeForm::setThemeLink(TTeThemeLink* link) {
-    link_ = link;
     if (link) link->linkTo(window_);
 }
 

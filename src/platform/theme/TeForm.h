@@ -107,7 +107,6 @@ public:
     QMenu* systemMenu() const { return systemMenu_; }
 
     void setThemeLink(TTeThemeLink* link);
-    TTeThemeLink* themeLink() const { return link_; }
     void setThemeObject(const QString& name);
 
     // Opening animation, played by playOpening() when enabled and the name is known.
@@ -151,7 +150,6 @@ private:
     QWidget* window_;
     TTeTitleBar* titleBar_;
     QPointer<QMenu> systemMenu_;
-    QPointer<TTeThemeLink> link_;
     BorderIcons icons_ = BorderIcons(BorderIcon::Close) | BorderIcon::SystemMenu |
                          BorderIcon::Minimize | BorderIcon::Maximize;
     bool bordered_ = true;

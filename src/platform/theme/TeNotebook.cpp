@@ -32,10 +32,4 @@ QString TTeNotebook::pageName(int index) const {
     return w ? w->objectName() : QString();
 }
 
-int TTeNotebook::pageIndex(const QString& name) const {
-    for (int i = 0; i < count(); ++i)
-        if (pageName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
-
 }  // namespace zv

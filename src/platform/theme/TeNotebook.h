@@ -22,7 +22,6 @@ public:
     TTeNotebookPage* addPage(const QString& name);
     TTeNotebookPage* page(int index) const;
     QString pageName(int index) const;
-    int pageIndex(const QString& name) const;  // any letter case; -1 when absent
     int pageCount() const { return count(); }
 };
 
