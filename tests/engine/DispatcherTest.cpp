@@ -5,6 +5,7 @@
 #include "controls/Registration.h"
 #include "engine/ActionTargets.h"
 #include "engine/EngineWindow.h"
+#include "engine/InputTargets.h"
 #include "engine/Stract.h"
 #include "platform/core/FileSystem.h"
 #include "platform/theme/TeNotebook.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -427,6 +429,31 @@ TEST_F(DispatcherTest, EnterInAnEditBoxRaisesItsAction) {
     dispatcher.ControlKey(edit, Qt::Key_Return);
     dispatcher.ControlKey(edit, Qt::Key_Enter);
     EXPECT_EQ(hosted, (QStringList{"find_text", "find_text"}));
+}
+
+// An extended tree raises its chosen item's action only when a selection change
+// leaves an item selected.
+TEST_F(DispatcherTest, TreeExSelectionRaisesTheChosenItemsAction) {
+    struct Tree : QTreeWidget, ValueChoice {
+        QString ChosenAction() const override { return "go_page*info\\a.htm"; }
+    } tree;
+    struct Engine : FakeEngine {
+        using FakeEngine::FakeEngine;
+        const QObject* tree = nullptr;
+        QString TypeOf(const QObject* object) const override {
+            return object == tree ? "tree_ex" : FakeEngine::TypeOf(object);
+        }
+    } treeEngine(log);
+    treeEngine.tree = &tree;
+    treeEngine.host = [this](const RHelpAction& r) { hosted << r.action; };
+    Dispatcher treeDispatcher(treeEngine);
+    auto* item = new QTreeWidgetItem(&tree, {"a"});
+
+    treeDispatcher.TreeExSelected(&tree, item);
+    treeDispatcher.TreeExSelected(&tree, nullptr);
+    item->setSelected(true);
+    treeDispatcher.TreeExSelected(&tree, item);
+    EXPECT_EQ(hosted, QStringList{"go_page*info\\a.htm"});
 }
 
 // ---- the window -------------------------------------------------------------------
