@@ -3,8 +3,16 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// CTest's ENVIRONMENT property does not reach tests found by gtest_discover_tests
+// when it holds several values, so the defaults are set here, for every run.
+static void setDefault(const char* name, const char* value) {
+    if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
+}
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    setDefault("QT_QPA_PLATFORM", "offscreen");
+    setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");  // web tests run as root in CI
+    setDefault("ZORVAN_MESSAGE_LOG", "/dev/null");  // no test may wait on a message box
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // web views need it before the app
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
