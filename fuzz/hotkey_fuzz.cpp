@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = zv::codec::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString text =
+        zv::codec::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     zv::TSkHotKey keys;
     keys.Add(text, 7);
     if (keys.Count() != 1 || keys.PageAt(0) != 7) std::abort();
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype plus = shortCutText.lastIndexOf(u'+', shortCutText.size() - 2);
     canonical += shortCutText.mid(plus + 1);
     if (zv::TextToShortCut(canonical) != shortCut) std::abort();
-    if (zv::ShortCutFromKey(combination.key(), combination.keyboardModifiers()) != shortCut) std::abort();
+    if (zv::ShortCutFromKey(combination.key(), combination.keyboardModifiers()) != shortCut)
+        std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
+#include "controls/TreeRegistration.h"
 #include "engine/KeyReaders.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
@@ -45,8 +46,10 @@ public:
     bool MoveByDragging() const override { return form_->moveByDragging; }
     void InstallMoveHandler(QWidget* control) override {
         TSkForm* form = form_;
-        setMouseDownHandler(control, [form](QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                            QPoint pos) { form->MoveMouseDown(sender, button, shift, pos.x(), pos.y()); });
+        setMouseDownHandler(control, [form](QWidget* sender, Qt::MouseButton button,
+                                            Qt::KeyboardModifiers shift, QPoint pos) {
+            form->MoveMouseDown(sender, button, shift, pos.x(), pos.y());
+        });
     }
     void AddHotKey(const QString& text) override { form_->AddHotKey(text); }
     QString MaximizedOnlyButtons() const override { return form_->maximizedOnlyButtons; }
@@ -63,15 +66,21 @@ public:
     void SetOnFrameResized(std::function<void()> callback) override {
         rewire(resized_, &TTeForm::resized, std::move(callback));
     }
-    bool IsMaximized() const override { return form_->frame()->windowState() == WindowState::Maximized; }
-    bool IsMinimized() const override { return form_->frame()->windowState() == WindowState::Minimized; }
+    bool IsMaximized() const override {
+        return form_->frame()->windowState() == WindowState::Maximized;
+    }
+    bool IsMinimized() const override {
+        return form_->frame()->windowState() == WindowState::Minimized;
+    }
 
 private:
     // One handler per frame event: a new one replaces the old.
-    void rewire(QMetaObject::Connection& connection, void (TTeForm::*signal)(), std::function<void()> callback) {
+    void rewire(QMetaObject::Connection& connection, void (TTeForm::*signal)(),
+                std::function<void()> callback) {
         QObject::disconnect(connection);
         if (callback)
-            connection = QObject::connect(form_->frame(), signal, form_.data(), std::move(callback));
+            connection =
+                QObject::connect(form_->frame(), signal, form_.data(), std::move(callback));
     }
 
     QPointer<TSkForm> form_;
@@ -86,23 +95,31 @@ void setActionText(T& control, const QString& action) {
     control.actionText = action;
 }
 
-void setHint(QWidget& control, const QString& hint) { control.setToolTip(hint); }
-void setCaption(QAbstractButton& button, const QString& caption) { button.setText(caption); }
-void applyFont(QWidget& control, const FontSpec& font) { ApplyFont(control, font); }
+void setHint(QWidget& control, const QString& hint) {
+    control.setToolTip(hint);
+}
+void setCaption(QAbstractButton& button, const QString& caption) {
+    button.setText(caption);
+}
+void applyFont(QWidget& control, const FontSpec& font) {
+    ApplyFont(control, font);
+}
 void themeObjectOnly(QWidget& control, const SkinSpec& skin, TSkStract& engine) {
     ApplySkin(control, skin, engine, false);
 }
-void skinWithFile(QWidget& control, const SkinSpec& skin, TSkStract& engine) { ApplySkin(control, skin, engine, true); }
-void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
+void skinWithFile(QWidget& control, const SkinSpec& skin, TSkStract& engine) {
+    ApplySkin(control, skin, engine, true);
+}
+void placeOnly(QWidget& control, const AnchorSpec& anchor) {
+    ApplyAnchor(control, anchor);
+}
 
 // Panels left open along an axis stay centred along it.
 template <class Panel>
 void placePanel(Panel& panel, const AnchorSpec& anchor) {
     const OpenAxes open = ApplyAnchor(panel, anchor);
-    if (open.horizontal)
-        panel.SetCenterHorz(true);
-    if (open.vertical)
-        panel.SetCenterVert(true);
+    if (open.horizontal) panel.SetCenterHorz(true);
+    if (open.vertical) panel.SetCenterVert(true);
 }
 
 template <int SizeConstraints::*Field>
@@ -136,8 +153,7 @@ void followWindowSize(TParentPanel& panel) {
 // A parent under 100 pixels keeps the old percentage.
 void retakePercent(TParentPanel& panel) {
     const QWidget* parent = panel.parentWidget();
-    if (!parent)
-        return;
+    if (!parent) return;
     const QVariant stored = panel.property(kPercentBase);
     const QSize base = stored.isValid() ? stored.toSize() : parent->contentsRect().size();
     if (panel.placement.percentWidth != 0 && base.width() >= 100)
@@ -173,20 +189,23 @@ ControlClass buttonClass() {
 ControlClass speedButtonClass() {
     ControlClass cls = ControlOf<ObjectKind::SpButton>(createOn<TSkSpeedButton>);
     cls.wire = WireClick<TSkSpeedButton>(&QAbstractButton::clicked);
-    cls.keys = KeysOf<TSkSpeedButton>()
-                   .add("transparent", read::Boolean{true}, &TTeSpeedButton::setTransparent)
-                   .add("hint_down", read::Text{}, [](TSkSpeedButton& b, const QString& v) { b.hintDown = v; })
-                   .add("hint_up", read::Text{}, [](TSkSpeedButton& b, const QString& v) { b.hintUp = v; })
-                   .add("anchor", read::Placement{}, placeOnly)
-                   .add("action", read::Text{}, setActionText<TSkSpeedButton>)
-                   .add("caption", read::Text{}, setCaption)
-                   .add("hint", read::Text{}, setHint)
-                   .add("group", read::Integer{}, &TTeSpeedButton::setGroupIndex)
-                   .add("down", read::Boolean{false}, &TSkSpeedButton::SetDown)
-                   .add("font", read::Font{}, applyFont)
-                   .add("menu", read::ObjectAs<ObjectKind::PopMenu, QMenu>{}, &TTeSpeedButton::setChevronMenu)
-                   .add("skin", read::Skin{}, themeObjectOnly)
-                   .table();
+    cls.keys =
+        KeysOf<TSkSpeedButton>()
+            .add("transparent", read::Boolean{true}, &TTeSpeedButton::setTransparent)
+            .add("hint_down", read::Text{},
+                 [](TSkSpeedButton& b, const QString& v) { b.hintDown = v; })
+            .add("hint_up", read::Text{}, [](TSkSpeedButton& b, const QString& v) { b.hintUp = v; })
+            .add("anchor", read::Placement{}, placeOnly)
+            .add("action", read::Text{}, setActionText<TSkSpeedButton>)
+            .add("caption", read::Text{}, setCaption)
+            .add("hint", read::Text{}, setHint)
+            .add("group", read::Integer{}, &TTeSpeedButton::setGroupIndex)
+            .add("down", read::Boolean{false}, &TSkSpeedButton::SetDown)
+            .add("font", read::Font{}, applyFont)
+            .add("menu", read::ObjectAs<ObjectKind::PopMenu, QMenu>{},
+                 &TTeSpeedButton::setChevronMenu)
+            .add("skin", read::Skin{}, themeObjectOnly)
+            .table();
     return cls;
 }
 
@@ -196,7 +215,10 @@ ControlClass panelClass() {
     KeysOf<TSkPanel> keys;
     addPanelSizes(keys);
     // A panel never shows a caption, so a caption key has nothing to change.
-    keys.add("visible_ex", read::Boolean{true}, [](TSkPanel& p, bool toggle) { if (toggle) p.ToggleVisible(); })
+    keys.add("visible_ex", read::Boolean{true},
+             [](TSkPanel& p, bool toggle) {
+                 if (toggle) p.ToggleVisible();
+             })
         .add("anchor", read::Placement{}, placePanel<TSkPanel>)
         .add("action", read::Text{}, setActionText<TSkPanel>)
         .add("min_width", read::Integer{}, setConstraint<&SizeConstraints::minWidth>)
@@ -241,10 +263,11 @@ ControlClass labelClass() {
                    .add("cut_length", read::Boolean{false}, &TSkLabel::SetCut)
                    .add("caption", read::Text{}, &TSkLabel::SetFullCaption)
                    .add("hint", read::Text{}, setHint)
-                   .add("font", read::Font{}, [](TSkLabel& l, const FontSpec& f) {
-                       ApplyFont(l, f);
-                       l.RefreshCaption();  // a new font changes what fits
-                   })
+                   .add("font", read::Font{},
+                        [](TSkLabel& l, const FontSpec& f) {
+                            ApplyFont(l, f);
+                            l.RefreshCaption();  // a new font changes what fits
+                        })
                    .add("text_align", read::TextAlignment{}, &QLabel::setAlignment)
                    .add("html_title", read::Object<ObjectKind::Html>{},
                         [](TSkLabel& l, TSkHtml* html) { html->SetTitleLabel(&l); })
@@ -272,16 +295,16 @@ auto setField(Field TSkForm::*field) {
     return [field](TSkForm& form, const Field& value) { form.*field = value; };
 }
 
-void setFrameLimit(TSkForm& form, int value, void (TTeForm::*limit)(int)) { (form.frame()->*limit)(value); }
+void setFrameLimit(TSkForm& form, int value, void (TTeForm::*limit)(int)) {
+    (form.frame()->*limit)(value);
+}
 
 // The window's theme file first, its theme object second.
 void skinWindow(TSkForm& form, const SkinSpec& skin, TSkStract& engine) {
     engine.SetSkinFile(skin.first);
     const QString file = AbsolutePath(skin.first);
-    if (engine.Skins().AddSkin(file))
-        form.frame()->setThemeLink(engine.Skins().FindLink(file));
-    if (!skin.second.isEmpty())
-        form.frame()->setThemeObject(skin.second);
+    if (engine.Skins().AddSkin(file)) form.frame()->setThemeLink(engine.Skins().FindLink(file));
+    if (!skin.second.isEmpty()) form.frame()->setThemeObject(skin.second);
 }
 
 KeyTable formKeys() {
@@ -292,22 +315,29 @@ KeyTable formKeys() {
                  f.SetHelpButton(true);
                  f.helpTopic = topic;
              })
-        .add("min_width", read::Integer{}, [](TSkForm& f, int v) { setFrameLimit(f, v, &TTeForm::setMinWidth); })
-        .add("min_height", read::Integer{}, [](TSkForm& f, int v) { setFrameLimit(f, v, &TTeForm::setMinHeight); })
+        .add("min_width", read::Integer{},
+             [](TSkForm& f, int v) { setFrameLimit(f, v, &TTeForm::setMinWidth); })
+        .add("min_height", read::Integer{},
+             [](TSkForm& f, int v) { setFrameLimit(f, v, &TTeForm::setMinHeight); })
         .add("dialog", read::Boolean{false}, &TSkForm::SetDialog)
         .add("action", read::Text{}, setField(&TSkForm::startAction))
         .add("size", read::Boolean{true}, &TSkForm::SetSizeable)
         .add("moving", read::Boolean{false}, setField(&TSkForm::moveByDragging))
         .add("esc_close", read::Boolean{false}, setField(&TSkForm::closeOnEsc))
         .add("message_font", read::Font{},
-             [](TSkForm& f, const FontSpec& spec) { ParseFont(f.messageFont, f.messageFontColor, spec); })
+             [](TSkForm& f, const FontSpec& spec) {
+                 ParseFont(f.messageFont, f.messageFontColor, spec);
+             })
         .add("effect", read::Text{}, setField(&TSkForm::effectName))
         .add("but_max", read::Text{},
              [](TSkForm& f, const QString& v) {
                  f.maximizedOnlyButtons += NthField(v, 1) + u';';
                  f.normalOnlyButtons += NthField(v, 2) + u';';
              })
-        .add("hide_caption", read::Boolean{true}, [](TSkForm& f, bool hide) { if (hide) f.frame()->setBorder(false); })
+        .add("hide_caption", read::Boolean{true},
+             [](TSkForm& f, bool hide) {
+                 if (hide) f.frame()->setBorder(false);
+             })
         .add("skin", read::Skin{}, skinWindow)
         .table();
 }
@@ -323,12 +353,15 @@ void RegisterControlTypes() {
     RegisterControlClass(ObjectKind::Label, labelClass());
     RegisterControlClass(ObjectKind::ScrollBox, scrollBoxClass());
     RegisterInputTypes();
+    RegisterTreeTypes();
     RegisterHtmlType();
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.
     dispatchHooks().newDialogWindow = [](QWidget* owner) { return WindowOf(*new TfrmFORM(owner)); };
 }
 
-std::unique_ptr<EngineWindow> WindowOf(TSkForm& form) { return std::make_unique<FormWindow>(form); }
+std::unique_ptr<EngineWindow> WindowOf(TSkForm& form) {
+    return std::make_unique<FormWindow>(form);
+}
 
 }  // namespace zv

@@ -58,8 +58,7 @@ QCursor hand(bool closed) {
     const int fingerTop = closed ? 10 : 4;
     for (int i = 0; i < 4; ++i)
         palm.addRoundedRect(QRectF(8 + i * 4, fingerTop + (i == 0 || i == 3 ? 2 : 0), 4, 14), 2, 2);
-    if (!closed)
-        palm.addRoundedRect(QRectF(3, 14, 8, 4), 2, 2);
+    if (!closed) palm.addRoundedRect(QRectF(3, 14, 8, 4), 2, 2);
     palm = palm.simplified();
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(Qt::white);
@@ -71,12 +70,14 @@ QCursor hand(bool closed) {
 
 }  // namespace
 
-bool IsEngineCursor(int id) { return id >= kCursorZoom && id <= kCursorHandClosed; }
+bool IsEngineCursor(int id) {
+    return id >= kCursorZoom && id <= kCursorHandClosed;
+}
 
 QCursor EngineCursor(int id) {
     static const QHash<int, QCursor> cursors{
-        {kCursorZoom, magnifier(0)},        {kCursorZoomIn, magnifier(1)},
-        {kCursorZoomOut, magnifier(-1)},    {kCursorHandOpened, hand(false)},
+        {kCursorZoom, magnifier(0)},     {kCursorZoomIn, magnifier(1)},
+        {kCursorZoomOut, magnifier(-1)}, {kCursorHandOpened, hand(false)},
         {kCursorHandClosed, hand(true)},
     };
     return cursors.value(id, QCursor(Qt::ArrowCursor));

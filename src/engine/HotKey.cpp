@@ -12,11 +12,11 @@ namespace {
 const QHash<QString, Qt::Key>& namedKeys() {
     static const QHash<QString, Qt::Key> keys = [] {
         QHash<QString, Qt::Key> k{
-            {"ins", Qt::Key_Insert},   {"del", Qt::Key_Delete},    {"home", Qt::Key_Home},
-            {"end", Qt::Key_End},      {"pgup", Qt::Key_PageUp},   {"pgdn", Qt::Key_PageDown},
-            {"enter", Qt::Key_Return}, {"esc", Qt::Key_Escape},    {"space", Qt::Key_Space},
+            {"ins", Qt::Key_Insert},   {"del", Qt::Key_Delete},     {"home", Qt::Key_Home},
+            {"end", Qt::Key_End},      {"pgup", Qt::Key_PageUp},    {"pgdn", Qt::Key_PageDown},
+            {"enter", Qt::Key_Return}, {"esc", Qt::Key_Escape},     {"space", Qt::Key_Space},
             {"tab", Qt::Key_Tab},      {"bksp", Qt::Key_Backspace}, {"left", Qt::Key_Left},
-            {"right", Qt::Key_Right},  {"up", Qt::Key_Up},         {"down", Qt::Key_Down},
+            {"right", Qt::Key_Right},  {"up", Qt::Key_Up},          {"down", Qt::Key_Down},
         };
         for (int i = 0; i < 12; ++i)
             k.insert(QStringLiteral("f%1").arg(i + 1), Qt::Key(Qt::Key_F1 + i));
@@ -56,15 +56,13 @@ ShortCut TextToShortCut(const QString& text) {
         }
     }
     const auto key = namedKeys().constFind(rest.toString().toLower());
-    if (key == namedKeys().constEnd())
-        return 0;
+    if (key == namedKeys().constEnd()) return 0;
     return QKeyCombination(modifiers, *key).toCombined();
 }
 
 ShortCut ShortCutFromKey(int key, Qt::KeyboardModifiers modifiers) {
     modifiers &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (key == Qt::Key_Enter)
-        key = Qt::Key_Return;
+    if (key == Qt::Key_Enter) key = Qt::Key_Return;
     if (key == Qt::Key_Backtab) {
         key = Qt::Key_Tab;
         modifiers |= Qt::ShiftModifier;
@@ -82,8 +80,14 @@ const TSkHotKey::Entry* TSkHotKey::at(int i) const {
     return i >= 0 && i < Count() ? &entries_[static_cast<size_t>(i)] : nullptr;
 }
 
-ShortCut TSkHotKey::ShortCutAt(int i) const { return at(i) ? at(i)->shortCut : 0; }
-int TSkHotKey::PageAt(int i) const { return at(i) ? at(i)->page : 0; }
-QString TSkHotKey::ActionAt(int i) const { return at(i) ? at(i)->action : QString(); }
+ShortCut TSkHotKey::ShortCutAt(int i) const {
+    return at(i) ? at(i)->shortCut : 0;
+}
+int TSkHotKey::PageAt(int i) const {
+    return at(i) ? at(i)->page : 0;
+}
+QString TSkHotKey::ActionAt(int i) const {
+    return at(i) ? at(i)->action : QString();
+}
 
 }  // namespace zv

@@ -54,7 +54,9 @@ struct Object {
 // The same, seen as a Qt class, for lists whose class has not arrived.
 template <ObjectKind K, class Q>
 struct ObjectAs {
-    Q* operator()(const QString& v, TSkStract& e) const { return qobject_cast<Q*>(e.GetComponent(v, K)); }
+    Q* operator()(const QString& v, TSkStract& e) const {
+        return qobject_cast<Q*>(e.GetComponent(v, K));
+    }
 };
 
 }  // namespace read
@@ -85,8 +87,7 @@ private:
         return [read, set](QObject* object, const QString& value, TSkStract& engine) {
             auto v = read(value, engine);
             if constexpr (std::is_pointer_v<decltype(v)>) {
-                if (!v)
-                    return;
+                if (!v) return;
             }
             T& target = *static_cast<T*>(object);
             if constexpr (std::is_invocable_v<Setter, T&, decltype(v), TSkStract&>)
@@ -100,7 +101,8 @@ private:
 
 // A control class for the row of kind K; the factory returns the list's class.
 template <ObjectKind K>
-ControlClass ControlOf(std::function<ClassOf<K>*(QWidget* parent, QWidget* window, const QString& name)> create) {
+ControlClass ControlOf(
+    std::function<ClassOf<K>*(QWidget* parent, QWidget* window, const QString& name)> create) {
     ControlClass cls;
     cls.create = [create](QWidget* parent, QWidget* window, const QString& name) -> QObject* {
         return create(parent, window, name);
@@ -114,7 +116,8 @@ ControlClass ControlOf(std::function<ClassOf<K>*(QWidget* parent, QWidget* windo
 template <class T, class Signal>
 std::function<void(QObject*, TSkStract&)> WireClick(Signal signal) {
     return [signal](QObject* object, TSkStract& engine) {
-        QObject::connect(static_cast<T*>(object), signal, &engine, [object, &engine] { engine.ControlClick(object); });
+        QObject::connect(static_cast<T*>(object), signal, &engine,
+                         [object, &engine] { engine.ControlClick(object); });
     };
 }
 // The control's own action callback reaches ExecAction.

@@ -2,7 +2,9 @@
 
 namespace zv {
 
-void KeyTable::add(const QString& name, KeySetter setter) { keys_.insert(name.toLower(), std::move(setter)); }
+void KeyTable::add(const QString& name, KeySetter setter) {
+    keys_.insert(name.toLower(), std::move(setter));
+}
 
 void KeyTable::addLayout(const QString& name, KeySetter setter) {
     layout_.insert(name.toLower(), std::move(setter));

@@ -37,10 +37,10 @@ class TskDiagram;
 template <ObjectKind K>
 struct ClassOfKind;
 
-#define ZV_OBJECT_CLASS(KIND, CLASS)             \
-    template <>                                  \
-    struct ClassOfKind<ObjectKind::KIND> {       \
-        using type = CLASS;                      \
+#define ZV_OBJECT_CLASS(KIND, CLASS)       \
+    template <>                            \
+    struct ClassOfKind<ObjectKind::KIND> { \
+        using type = CLASS;                \
     };
 ZV_OBJECT_CLASS(Button, TSkButton)
 ZV_OBJECT_CLASS(SpButton, TSkSpeedButton)

@@ -22,8 +22,7 @@ const QString kMsgIconNotFound = QStringLiteral("Не найден файл ");
 // A setter for widgets only; other objects (a media player) have no layout.
 KeySetter onWidget(std::function<void(QWidget&, const QString&)> apply) {
     return [apply](QObject* object, const QString& value, TSkStract&) {
-        if (auto* widget = qobject_cast<QWidget*>(object))
-            apply(*widget, value);
+        if (auto* widget = qobject_cast<QWidget*>(object)) apply(*widget, value);
     };
 }
 
@@ -49,10 +48,12 @@ const KeyTable& layoutKeys() {
                   setEdge(w, v, layout::setLeft, [](QWidget& x, int n) { x.move(n, x.y()); });
               }));
         k.add(QStringLiteral("width"), onWidget([](QWidget& w, const QString& v) {
-                  setEdge(w, v, layout::setWidth, [](QWidget& x, int n) { x.resize(n, x.height()); });
+                  setEdge(w, v, layout::setWidth,
+                          [](QWidget& x, int n) { x.resize(n, x.height()); });
               }));
         k.add(QStringLiteral("height"), onWidget([](QWidget& w, const QString& v) {
-                  setEdge(w, v, layout::setHeight, [](QWidget& x, int n) { x.resize(x.width(), n); });
+                  setEdge(w, v, layout::setHeight,
+                          [](QWidget& x, int n) { x.resize(x.width(), n); });
               }));
         k.add(QStringLiteral("enabled"),
               onWidget([](QWidget& w, const QString& v) { w.setEnabled(ParseBool(v, true)); }));
@@ -79,15 +80,21 @@ const KeyTable& layoutKeys() {
 const KeyTable& engineFormKeys() {
     static const KeyTable keys = [] {
         KeyTable k;
-        k.add(QStringLiteral("save_pos"),
-              [](QObject*, const QString& v, TSkStract& e) { e.SetSavePosition(ParseBool(v, false)); });
-        k.add(QStringLiteral("splash"), [](QObject*, const QString& v, TSkStract& e) { e.ShowSplash(v); });
-        k.add(QStringLiteral("reg_dat"), [](QObject*, const QString& v, TSkStract& e) { e.SetRegistryPath(v); });
-        k.add(QStringLiteral("splash_close_auto"),
-              [](QObject*, const QString& v, TSkStract& e) { e.SetSplashCloseAuto(ParseBool(v, true)); });
-        k.add(QStringLiteral("help_id"), [](QObject*, const QString& v, TSkStract& e) { e.SetHelpTopic(v); });
-        k.add(QStringLiteral("title"),
-              [](QObject*, const QString& v, TSkStract&) { QApplication::setApplicationDisplayName(v); });
+        k.add(QStringLiteral("save_pos"), [](QObject*, const QString& v, TSkStract& e) {
+            e.SetSavePosition(ParseBool(v, false));
+        });
+        k.add(QStringLiteral("splash"),
+              [](QObject*, const QString& v, TSkStract& e) { e.ShowSplash(v); });
+        k.add(QStringLiteral("reg_dat"),
+              [](QObject*, const QString& v, TSkStract& e) { e.SetRegistryPath(v); });
+        k.add(QStringLiteral("splash_close_auto"), [](QObject*, const QString& v, TSkStract& e) {
+            e.SetSplashCloseAuto(ParseBool(v, true));
+        });
+        k.add(QStringLiteral("help_id"),
+              [](QObject*, const QString& v, TSkStract& e) { e.SetHelpTopic(v); });
+        k.add(QStringLiteral("title"), [](QObject*, const QString& v, TSkStract&) {
+            QApplication::setApplicationDisplayName(v);
+        });
         k.add(QStringLiteral("hint_color"), [](QObject*, const QString& v, TSkStract&) {
             QPalette palette = QToolTip::palette();
             palette.setColor(QPalette::ToolTipBase, toQColor(ParseColor(v)));
@@ -118,13 +125,15 @@ const KeySetter* typeKey(const QString& type, const QString& key) {
         return own ? own : FormKeys().find(key);
     }
     const TypeRow* row = FindType(type);
-    const ControlClass* cls = row && row->role == TypeRole::Control ? FindControlClass(row->kind) : nullptr;
+    const ControlClass* cls =
+        row && row->role == TypeRole::Control ? FindControlClass(row->kind) : nullptr;
     return cls ? cls->keys.find(key) : nullptr;
 }
 
 const KeySetter* layoutKey(const QString& type, const QString& key) {
     const TypeRow* row = FindType(type);
-    const ControlClass* cls = row && row->role == TypeRole::Control ? FindControlClass(row->kind) : nullptr;
+    const ControlClass* cls =
+        row && row->role == TypeRole::Control ? FindControlClass(row->kind) : nullptr;
     const KeySetter* own = cls ? cls->keys.findLayout(key) : nullptr;
     return own ? own : layoutKeys().find(key);
 }
@@ -138,8 +147,7 @@ void TSkStract::SetProperty(QObject* object, const QString& name, const QString&
     auto* widget = qobject_cast<QWidget*>(object);
     const bool placed = widget && !widget->isWindow();
     const Anchors remembered = placed ? layout::anchors(widget) : Anchors();
-    if (placed)
-        layout::setAnchors(widget, {});
+    if (placed) layout::setAnchors(widget, {});
 
     for (qsizetype i = keys.size() - 1; i >= 0; --i) {
         if (const KeySetter* set = layoutKey(lowerType, keys[i].toLower()))
@@ -163,8 +171,7 @@ void TSkStract::ShowSplash(const QString& specification) {
         ReportError(kMsgIconNotFound + file);
         return;
     }
-    if (!splash_)
-        splash_ = std::make_unique<SplashWindow>();
+    if (!splash_) splash_ = std::make_unique<SplashWindow>();
     splash_->setPicture(picture);
     if (!rest.isEmpty()) {
         QProgressBar* bar = splash_->createBar();
@@ -172,8 +179,7 @@ void TSkStract::ShowSplash(const QString& specification) {
         int fields[] = {splashStep_, bounds.left(), bounds.top(), bounds.width(), bounds.height()};
         // A field that cannot be read ends the reading; what was read stays.
         try {
-            for (int& field : fields)
-                field = ReadInteger(SplitFirst(rest, QStringLiteral("*")));
+            for (int& field : fields) field = ReadInteger(SplitFirst(rest, QStringLiteral("*")));
         } catch (const ConversionError&) {
         }
         splashStep_ = fields[0];
@@ -186,14 +192,17 @@ void TSkStract::ShowSplash(const QString& specification) {
 
 void TSkStract::StepSplash() {
     QProgressBar* bar = splash_ ? splash_->bar() : nullptr;
-    if (!bar)
-        return;
+    if (!bar) return;
     const int next = bar->value() + splashStep_;
     bar->setValue(next > 100 ? splashStep_ : next);
 }
 
-void TSkStract::CloseSplash() { splash_.reset(); }
+void TSkStract::CloseSplash() {
+    splash_.reset();
+}
 
-int TSkStract::SplashProgress() const { return splash_ && splash_->bar() ? splash_->bar()->value() : -1; }
+int TSkStract::SplashProgress() const {
+    return splash_ && splash_->bar() ? splash_->bar()->value() : -1;
+}
 
 }  // namespace zv

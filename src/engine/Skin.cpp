@@ -16,15 +16,14 @@ QString baseName(const QString& file) {
 }  // namespace
 
 TSkSkin::~TSkSkin() {
-    for (AExEngine& record : links_)
-        delete record.link.data();
+    for (AExEngine& record : links_) delete record.link.data();
 }
 
 bool TSkSkin::AddSkin(const QString& file) {
     const QString name = baseName(file);
-    const bool loaded = std::any_of(links_.begin(), links_.end(), [&](const AExEngine& r) { return r.name == name; });
-    if (file.isEmpty() || loaded)
-        return false;
+    const bool loaded = std::any_of(links_.begin(), links_.end(),
+                                    [&](const AExEngine& r) { return r.name == name; });
+    if (file.isEmpty() || loaded) return false;
     links_.push_back({name, new TTeThemeLink(window_, file)});
     return true;
 }
@@ -32,8 +31,7 @@ bool TSkSkin::AddSkin(const QString& file) {
 TTeThemeLink* TSkSkin::FindLink(const QString& file) const {
     const QString name = baseName(file);
     for (const AExEngine& record : links_)
-        if (record.name == name)
-            return record.link;
+        if (record.name == name) return record.link;
     return nullptr;
 }
 

@@ -42,10 +42,8 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 QImage LoadSplashPicture(const QString& file) {
     const bool jpeg = file.toLower().endsWith(QLatin1String(".jpg"));
     const auto bytes = fs::readFile(jpeg ? file : AbsolutePath(file));
-    if (!bytes)
-        return {};
-    if (jpeg)
-        return jpeg::decode(*bytes).value_or(QImage());
+    if (!bytes) return {};
+    if (jpeg) return jpeg::decode(*bytes).value_or(QImage());
     return QImage::fromData(*bytes, "BMP");
 }
 

@@ -21,12 +21,16 @@ namespace zv {
 namespace {
 
 const QString kMsgNoForm = QStringLiteral("Build. В описании нет раздела формы (type=form)");
-const QString kMsgNotSupported = QStringLiteral("MakeObject. Объект %1: тип %2 в этой версии программы не поддерживается");
-const QString kMsgBadName = QStringLiteral("MakeObject. Имя объекта %1 недопустимо: нужны латинские буквы, цифры и _, не с цифры");
+const QString kMsgNotSupported =
+    QStringLiteral("MakeObject. Объект %1: тип %2 в этой версии программы не поддерживается");
+const QString kMsgBadName = QStringLiteral(
+    "MakeObject. Имя объекта %1 недопустимо: нужны латинские буквы, цифры и _, не с цифры");
 const QString kMsgDuplicateName = QStringLiteral("MakeObject. Имя объекта %1 уже занято");
 const QString kMsgNoMaster = QStringLiteral("Build. Объект %1 не создан: не найден родитель %2");
-const QString kMsgNotContainer = QStringLiteral("Build. Объект %1 не создан: %2 не может быть родителем");
-const QString kMsgMasterCycle = QStringLiteral("Build. Объект %1 не создан: круговая ссылка родителей (%2)");
+const QString kMsgNotContainer =
+    QStringLiteral("Build. Объект %1 не создан: %2 не может быть родителем");
+const QString kMsgMasterCycle =
+    QStringLiteral("Build. Объект %1 не создан: круговая ссылка родителей (%2)");
 
 // The engine whose hint handler is installed: the last one that built.
 QPointer<TSkStract>& hintEngine() {
@@ -36,7 +40,9 @@ QPointer<TSkStract>& hintEngine() {
 
 const char* const kActiveEngine = "zvActiveEngine";
 
-bool sameName(const QString& a, const QString& b) { return codec::lower(a) == codec::lower(b); }
+bool sameName(const QString& a, const QString& b) {
+    return codec::lower(a) == codec::lower(b);
+}
 
 QString actionOf(const QObject* object) {
     const auto* holder = dynamic_cast<const ActionHolder*>(object);
@@ -59,23 +65,19 @@ TSkStract::~TSkStract() {
     // A dialog's window may be gone before its engine (its owner closed); then
     // only what the engine holds itself is freed.
     QWidget* window = window_->Widget();
-    if (window && savePosition_)
-        zv::SavePosition(*this);
+    if (window && savePosition_) zv::SavePosition(*this);
     if (window) {
         window_->SuspendPainting();
         window->hide();
     }
     // Children go with their parents, so the list is walked from its newest entry.
     std::vector<QPointer<QObject>> owned;
-    for (const Created& c : objects_)
-        owned.emplace_back(c.object);
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        delete it->data();
+    for (const Created& c : objects_) owned.emplace_back(c.object);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) delete it->data();
     favorites_.SaveFavorites();
     CloseSplash();
     // The window may outlive its engines; it must not call into a dead one.
-    if (!window)
-        return;
+    if (!window) return;
     if (window->property(kActiveEngine).value<QObject*>() == this) {
         window_->SetOnAction({});
         window_->SetOnSizeChanged({});
@@ -112,7 +114,8 @@ void TSkStract::Build() {
     work_.clear();
     unbuilt_.clear();
     for (const QString& section : sections)
-        work_.push_back({section, ini_->ReadString(section, QStringLiteral("master"), QString()).toLower()});
+        work_.push_back(
+            {section, ini_->ReadString(section, QStringLiteral("master"), QString()).toLower()});
 
     for (size_t i = 0; i < work_.size();) {
         if (sectionType(work_[i].name) == QLatin1String("form")) {
@@ -148,12 +151,10 @@ void TSkStract::Build() {
         CloseSplash();
     else if (splash_ && splash_->bar())
         splash_->bar()->setValue(splash_->bar()->maximum());
-    if (savePosition_)
-        ReadPosition(*this);
+    if (savePosition_) ReadPosition(*this);
     window_->ResumePainting();
 
-    if (hintEngine())
-        qApp->removeEventFilter(hintEngine());
+    if (hintEngine()) qApp->removeEventFilter(hintEngine());
     qApp->installEventFilter(this);
     hintEngine() = this;
     window_->SetOnSizeChanged([this](int width, int height) { FormSizeChanged(width, height); });
@@ -164,14 +165,12 @@ void TSkStract::makeForm(const QString& name) {
     const QString colour = ini_->ReadString(name, QStringLiteral("color"), QString());
     formName_ = name.toLower();
     MakeObject(window_->Widget(), name, QStringLiteral("form"));
-    if (!colour.isEmpty())
-        window_->SetPageColor(toQColor(ParseColor(colour)));
+    if (!colour.isEmpty()) window_->SetPageColor(toQColor(ParseColor(colour)));
     if (TTeNotebook* book = window_->PageBook()) {
         book->addPage(QStringLiteral("p%1").arg(book->pageCount()));
     } else {
         book = window_->CreatePageBook();
-        if (window_->MoveByDragging())
-            window_->InstallMoveHandler(book);
+        if (window_->MoveByDragging()) window_->InstallMoveHandler(book);
     }
     ownPage_ = window_->PageBook()->currentIndex();
 }
@@ -181,8 +180,7 @@ void TSkStract::makeForm(const QString& name) {
 // stops there with a report naming the object.
 void TSkStract::placeRemaining() {
     QWidget* page = window_->PageBook()->page(ownPage_);
-    if (const auto colour = window_->PageColor())
-        setBackgroundColor(page, *colour);
+    if (const auto colour = window_->PageColor()) setBackgroundColor(page, *colour);
     for (size_t i = 0; i < work_.size();) {
         const WorkEntry entry = work_[i];
         if (!entry.master.isEmpty() && entry.master != formName_) {
@@ -206,11 +204,11 @@ void TSkStract::placeRemaining() {
             }
         }
     }
-    if (work_.empty())
-        return;
+    if (work_.empty()) return;
     const WorkEntry& orphan = work_.front();
     const QString master = ini_->ReadString(orphan.name, QStringLiteral("master"), QString());
-    const TypeRow* masterRow = ini_->SectionExists(master) ? FindType(sectionType(master)) : nullptr;
+    const TypeRow* masterRow =
+        ini_->SectionExists(master) ? FindType(sectionType(master)) : nullptr;
     if (!ini_->SectionExists(master))
         ReportError(kMsgNoMaster.arg(orphan.name, master));
     else if (!masterRow || !masterRow->container || masterRow->role == TypeRole::Form)
@@ -242,16 +240,16 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
         return nullptr;
     }
     switch (row->role) {
-    case TypeRole::Form:
-        SetProperty(window_->Widget(), name, QStringLiteral("form"));
-        return nullptr;
-    case TypeRole::HotKeys:
-        MakeHotKeys(name);
-        return nullptr;
-    case TypeRole::Nothing:
-        return nullptr;
-    case TypeRole::Control:
-        break;
+        case TypeRole::Form:
+            SetProperty(window_->Widget(), name, QStringLiteral("form"));
+            return nullptr;
+        case TypeRole::HotKeys:
+            MakeHotKeys(name);
+            return nullptr;
+        case TypeRole::Nothing:
+            return nullptr;
+        case TypeRole::Control:
+            break;
     }
     const ControlClass* cls = FindControlClass(row->kind);
     QWidget* owner = row->owner == ObjectOwner::Window ? window_->Widget() : parent;
@@ -267,21 +265,17 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
     QObject* object = cls->create(parent, window_->Widget(), name);
     object->setObjectName(name);
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget)
-        widget->setAccessibleName(name);
+    if (widget) widget->setAccessibleName(name);
     remember(object, row->kind);
-    if (cls->wire)
-        cls->wire(object, *this);
+    if (cls->wire) cls->wire(object, *this);
     if (widget && row->movesWindow && window_->MoveByDragging())
         window_->InstallMoveHandler(widget);
     if (cls->build)
         cls->build(object, name, *this);
     else
         SetProperty(object, name, type);
-    if (cls->finish)
-        cls->finish(object);
-    if (!row->container)
-        return nullptr;
+    if (cls->finish) cls->finish(object);
+    if (!row->container) return nullptr;
     return cls->childArea ? cls->childArea(object) : widget;
 }
 
@@ -317,8 +311,7 @@ void TSkStract::forget(QObject* object) {
 
 void TSkStract::Activate() {
     TTeNotebook* book = window_->PageBook();
-    if (!book || ownPage_ < 0)
-        return;
+    if (!book || ownPage_ < 0) return;
     book->setCurrentIndex(ownPage_);
     installWindowCallbacks();
     const QWidget* w = window_->Widget();
@@ -335,37 +328,32 @@ void TSkStract::installWindowCallbacks() {
 
 QObject* TSkStract::findIn(const QList<QObject*>& list, const QString& name) const {
     for (QObject* object : list)
-        if (sameName(object->objectName(), name))
-            return object;
+        if (sameName(object->objectName(), name)) return object;
     return nullptr;
 }
 
 QList<QObject*> TSkStract::Objects(ObjectKind kind) const {
     QList<QObject*> list;
     for (const Created& c : objects_)
-        if (c.kind == kind)
-            list.append(c.object);
+        if (c.kind == kind) list.append(c.object);
     return list;
 }
 
 QList<QObject*> TSkStract::AllObjects() const {
     QList<QObject*> list;
-    for (const Created& c : objects_)
-        list.append(c.object);
+    for (const Created& c : objects_) list.append(c.object);
     return list;
 }
 
 QObject* TSkStract::GetControl(const QString& name) {
     QObject* found = findIn(AllObjects(), name);
-    if (!found)
-        ReportError(kMsgGetControl + name);
+    if (!found) ReportError(kMsgGetControl + name);
     return found;
 }
 
 QObject* TSkStract::GetComponent(const QString& name, ObjectKind kind) {
     QObject* found = findIn(Objects(kind), name);
-    if (!found)
-        ReportError(kMsgGetComponent + name);
+    if (!found) ReportError(kMsgGetComponent + name);
     return found;
 }
 
@@ -385,8 +373,7 @@ void* TSkStract::typedPointer(QObject* object, ObjectKind kind) const {
 
 QObject* TSkStract::FindComboByCommand(const QString& command) const {
     for (QObject* combo : Objects(ObjectKind::ComboBox))
-        if (sameName(TextBefore(actionOf(combo), QStringLiteral("*")), command))
-            return combo;
+        if (sameName(TextBefore(actionOf(combo), QStringLiteral("*")), command)) return combo;
     return nullptr;
 }
 
@@ -394,8 +381,7 @@ QObject* TSkStract::FindSpButtonByAction(const QString& command, const QString& 
     for (QObject* button : Objects(ObjectKind::SpButton)) {
         QString tail = actionOf(button);
         const QString first = SplitFirst(tail, QStringLiteral("*"));
-        if (sameName(first, command) && (rest.isEmpty() || sameName(tail, rest)))
-            return button;
+        if (sameName(first, command) && (rest.isEmpty() || sameName(tail, rest))) return button;
     }
     return nullptr;
 }
@@ -405,18 +391,29 @@ void TSkStract::ReportError(const QString& message) {
         services().message(window_->DescriptionFile() + QStringLiteral("\r\n") + message);
 }
 
-void TSkStract::ExecAction(const RHelpAction& record) { dispatcher_.ExecAction(record); }
-void TSkStract::RunAction(const QString& text) { dispatcher_.RunAction(text); }
-void TSkStract::ControlClick(QObject* control) { dispatcher_.ControlClick(control); }
-void TSkStract::ControlKey(QObject* control, int key) { dispatcher_.ControlKey(control, key); }
-void TSkStract::TreeExSelected(QObject* tree, QTreeWidgetItem* item) { dispatcher_.TreeExSelected(tree, item); }
+void TSkStract::ExecAction(const RHelpAction& record) {
+    dispatcher_.ExecAction(record);
+}
+void TSkStract::RunAction(const QString& text) {
+    dispatcher_.RunAction(text);
+}
+void TSkStract::ControlClick(QObject* control) {
+    dispatcher_.ControlClick(control);
+}
+void TSkStract::ControlKey(QObject* control, int key) {
+    dispatcher_.ControlKey(control, key);
+}
+void TSkStract::TreeExSelected(QObject* tree, QTreeWidgetItem* item) {
+    dispatcher_.TreeExSelected(tree, item);
+}
 
-QWidget* TSkStract::Window() const { return window_->Widget(); }
+QWidget* TSkStract::Window() const {
+    return window_->Widget();
+}
 
 QString TSkStract::TypeOf(const QObject* object) const {
     for (const Created& c : objects_) {
-        if (c.object == object)
-            return QString(RowOf(c.kind).name);
+        if (c.object == object) return QString(RowOf(c.kind).name);
         if (c.kind == ObjectKind::PopMenu && object && object->parent() == c.object)
             return QStringLiteral("menu_item");
     }
@@ -428,8 +425,7 @@ void TSkStract::FormSizeChanged(int width, int height) {
     for (int k = 0; k < kObjectKindCount; ++k) {
         const ControlClass* cls = FindControlClass(static_cast<ObjectKind>(k));
         if (cls && cls->windowResized)
-            for (QObject* object : Objects(static_cast<ObjectKind>(k)))
-                cls->windowResized(object);
+            for (QObject* object : Objects(static_cast<ObjectKind>(k))) cls->windowResized(object);
     }
     window_->ResumePainting();
     if (window_->Widget()->isVisible())
@@ -441,14 +437,12 @@ void TSkStract::FrameResized() {
     for (int k = 0; k < kObjectKindCount; ++k) {
         const ControlClass* cls = FindControlClass(static_cast<ObjectKind>(k));
         if (cls && cls->frameResized)
-            for (QObject* object : Objects(static_cast<ObjectKind>(k)))
-                cls->frameResized(object);
+            for (QObject* object : Objects(static_cast<ObjectKind>(k))) cls->frameResized(object);
     }
 }
 
 void TSkStract::FrameMaximized() {
-    if (window_->MaximizedOnlyButtons().isEmpty() || window_->NormalOnlyButtons().isEmpty())
-        return;
+    if (window_->MaximizedOnlyButtons().isEmpty() || window_->NormalOnlyButtons().isEmpty()) return;
     if (window_->IsMaximized())
         ShowStateButtons(false);
     else if (!window_->IsMinimized())
@@ -469,8 +463,7 @@ void TSkStract::ShowStateButtons(bool maximized) {
 }
 
 bool TSkStract::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && ListBoxHint(watched, event))
-        return true;
+    if (event->type() == QEvent::ToolTip && ListBoxHint(watched, event)) return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -482,18 +475,17 @@ bool TSkStract::ListBoxHint(QObject* watched, QEvent* event) {
     for (QObject* candidate : {watched, watched->parent()})
         if (candidate && boxes.contains(candidate))
             view = qobject_cast<QAbstractItemView*>(candidate);
-    if (!view)
-        return false;
+    if (!view) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     const QPoint pos = view->viewport()->mapFromGlobal(help->globalPos());
     const QModelIndex index = view->indexAt(pos);
-    if (!index.isValid())
-        return false;
+    if (!index.isValid()) return false;
     const QString text = index.data().toString();
     if (QFontMetrics(QApplication::font()).horizontalAdvance(text) <= view->width() - 25)
         return false;
     const QRect item = view->visualRect(index);
-    QToolTip::showText(view->viewport()->mapToGlobal(item.topLeft()) - QPoint(2, 1), text, view->viewport(), item);
+    QToolTip::showText(view->viewport()->mapToGlobal(item.topLeft()) - QPoint(2, 1), text,
+                       view->viewport(), item);
     return true;
 }
 

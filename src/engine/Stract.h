@@ -31,7 +31,8 @@ inline const QString kMsgNoData = QStringLiteral("Нету данных в ");
 inline const QString kMsgNoDataEnd = QStringLiteral(". Это безусловно End...");
 inline const QString kMsgGetControl = QStringLiteral("GetControl. Не найден контрол: ");
 inline const QString kMsgGetComponent = QStringLiteral("GetComponent. Не найден контрол: ");
-inline const QString kMsgUnknownType = QStringLiteral("MakeObject. Объект %1 имеет неизвестный тип %2");
+inline const QString kMsgUnknownType =
+    QStringLiteral("MakeObject. Объект %1 имеет неизвестный тип %2");
 
 class TSkStract : public QObject, public DispatchEngine {
     Q_OBJECT

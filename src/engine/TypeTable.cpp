@@ -52,8 +52,7 @@ const std::array<TypeRow, 31> kRows{{
 const QHash<QString, const TypeRow*>& rowsByName() {
     static const QHash<QString, const TypeRow*> rows = [] {
         QHash<QString, const TypeRow*> byName;
-        for (const TypeRow& row : kRows)
-            byName.insert(QString(row.name), &row);
+        for (const TypeRow& row : kRows) byName.insert(QString(row.name), &row);
         return byName;
     }();
     return rows;
@@ -71,12 +70,13 @@ KeyTable& formKeys() {
 
 }  // namespace
 
-const TypeRow* FindType(const QString& name) { return rowsByName().value(name.toLower(), nullptr); }
+const TypeRow* FindType(const QString& name) {
+    return rowsByName().value(name.toLower(), nullptr);
+}
 
 const TypeRow& RowOf(ObjectKind kind) {
     for (const TypeRow& row : kRows)
-        if (row.role == Control && row.kind == kind)
-            return row;
+        if (row.role == Control && row.kind == kind) return row;
     Q_UNREACHABLE();
 }
 
@@ -91,7 +91,11 @@ const ControlClass* FindControlClass(ObjectKind kind) {
     return cls ? &*cls : nullptr;
 }
 
-void RegisterFormKeys(KeyTable keys) { formKeys() = std::move(keys); }
-const KeyTable& FormKeys() { return formKeys(); }
+void RegisterFormKeys(KeyTable keys) {
+    formKeys() = std::move(keys);
+}
+const KeyTable& FormKeys() {
+    return formKeys();
+}
 
 }  // namespace zv

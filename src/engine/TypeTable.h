@@ -22,11 +22,13 @@ namespace zv {
 class TSkStract;
 
 // One typed list per type that creates an object.
+// clang-format off
 enum class ObjectKind {
     Button, SpButton, Panel, ParentPanel, Html, Split, Label, TrackBar, Tree, TreeEx,
     Flash, Media, ListBox, ScrollBox, Image, PopMenu, Gif, EditBox, CheckBox, RButton,
     ProgressBar, ComboBox, ListImg, Pic, Grid, HtmlGrid, SpinEdit, Diagram,
 };
+// clang-format on
 inline constexpr int kObjectKindCount = static_cast<int>(ObjectKind::Diagram) + 1;
 
 enum class TypeRole {

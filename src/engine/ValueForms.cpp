@@ -20,8 +20,7 @@ ConversionError notAnInteger(const QString& text) {
 int ReadInteger(const QString& text) {
     // Blanks may lead, as in the platform's conversion, but not trail.
     qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace())
-        ++start;
+    while (start < text.size() && text[start].isSpace()) ++start;
     QStringView digits = QStringView(text).mid(start);
     bool negative = false;
     if (digits.startsWith(u'-') || digits.startsWith(u'+')) {
@@ -33,16 +32,17 @@ int ReadInteger(const QString& text) {
         base = 16;
         digits = digits.mid(1);
     }
-    const bool wellFormed = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [base](QChar c) {
-        return c.isDigit() || (base == 16 && QStringView(u"abcdefABCDEF").contains(c));
-    });
+    const bool wellFormed =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [base](QChar c) {
+            return c.isDigit() || (base == 16 && QStringView(u"abcdefABCDEF").contains(c));
+        });
     bool ok = false;
     const qint64 magnitude = wellFormed ? digits.toLongLong(&ok, base) : 0;
     const qint64 value = negative ? -magnitude : magnitude;
     // Hexadecimal values fill 32 bits ($FFFFFFFF is -1), as the platform reads them.
-    const qint64 high = base == 16 ? std::numeric_limits<quint32>::max() : std::numeric_limits<int>::max();
-    if (!ok || value > high || value < std::numeric_limits<int>::min())
-        throw notAnInteger(text);
+    const qint64 high =
+        base == 16 ? std::numeric_limits<quint32>::max() : std::numeric_limits<int>::max();
+    if (!ok || value > high || value < std::numeric_limits<int>::min()) throw notAnInteger(text);
     return static_cast<int>(static_cast<quint32>(value));
 }
 
@@ -52,23 +52,17 @@ FontSpec ReadFontSpec(const QString& text) {
     spec.name = SplitFirst(rest, QStringLiteral("*"));
     const QString size = SplitFirst(rest, QStringLiteral("*"));
     const QString colour = SplitFirst(rest, QStringLiteral("*"));
-    if (!size.isEmpty())
-        spec.pointSize = ReadInteger(size);
-    if (!colour.isEmpty())
-        spec.colour = ParseColor(colour);
-    if (!rest.isEmpty())
-        spec.style = rest.toLower();
+    if (!size.isEmpty()) spec.pointSize = ReadInteger(size);
+    if (!colour.isEmpty()) spec.colour = ParseColor(colour);
+    if (!rest.isEmpty()) spec.style = rest.toLower();
     return spec;
 }
 
 void ParseFont(QFont& font, QColor& colour, const FontSpec& spec) {
-    if (!spec.name.isEmpty())
-        font.setFamily(spec.name);
+    if (!spec.name.isEmpty()) font.setFamily(spec.name);
     // Qt refuses sizes below 1 point; such a size leaves the font as it was.
-    if (spec.pointSize && *spec.pointSize > 0)
-        font.setPointSize(*spec.pointSize);
-    if (spec.colour)
-        colour = toQColor(*spec.colour);
+    if (spec.pointSize && *spec.pointSize > 0) font.setPointSize(*spec.pointSize);
+    if (spec.colour) colour = toQColor(*spec.colour);
     if (spec.style) {
         font.setItalic(spec.style->contains(u'i'));
         font.setBold(spec.style->contains(u'b'));
@@ -83,7 +77,8 @@ void ApplyFont(QWidget& widget, const FontSpec& spec) {
     ParseFont(font, colour, spec);
     widget.setFont(font);
     if (spec.colour) {
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(role, colour);
         widget.setPalette(palette);
     }
@@ -98,8 +93,7 @@ AnchorSpec ReadAnchorSpec(const QString& text) {
     AnchorSpec spec;
     for (std::optional<int>* field : {&spec.left, &spec.top, &spec.right, &spec.bottom}) {
         const QString value = SplitFirst(rest, QStringLiteral(" "));
-        if (value != QLatin1String("*"))
-            *field = ReadInteger(value);
+        if (value != QLatin1String("*")) *field = ReadInteger(value);
     }
     return spec;
 }
@@ -108,25 +102,25 @@ namespace {
 
 const QHash<QString, int>& cursorNames() {
     static const QHash<QString, int> names{
-        {"crdefault", 0},    {"crnone", -1},       {"crarrow", -2},      {"crcross", -3},
-        {"cribeam", -4},     {"crsize", -22},      {"crsizenesw", -6},   {"crsizens", -7},
-        {"crsizenwse", -8},  {"crsizewe", -9},     {"cruparrow", -10},   {"crhourglass", -11},
-        {"crdrag", -12},     {"crnodrop", -13},    {"crhsplit", -14},    {"crvsplit", -15},
-        {"crmultidrag", -16}, {"crsqlwait", -17},  {"crno", -18},        {"crappstart", -19},
-        {"crhelp", -20},     {"crhandpoint", -21}, {"crsizeall", -22},
+        {"crdefault", 0},     {"crnone", -1},       {"crarrow", -2},    {"crcross", -3},
+        {"cribeam", -4},      {"crsize", -22},      {"crsizenesw", -6}, {"crsizens", -7},
+        {"crsizenwse", -8},   {"crsizewe", -9},     {"cruparrow", -10}, {"crhourglass", -11},
+        {"crdrag", -12},      {"crnodrop", -13},    {"crhsplit", -14},  {"crvsplit", -15},
+        {"crmultidrag", -16}, {"crsqlwait", -17},   {"crno", -18},      {"crappstart", -19},
+        {"crhelp", -20},      {"crhandpoint", -21}, {"crsizeall", -22},
     };
     return names;
 }
 
 const QHash<int, Qt::CursorShape>& cursorShapes() {
     static const QHash<int, Qt::CursorShape> shapes{
-        {0, Qt::ArrowCursor},         {-1, Qt::BlankCursor},     {-2, Qt::ArrowCursor},
-        {-3, Qt::CrossCursor},        {-4, Qt::IBeamCursor},     {-6, Qt::SizeBDiagCursor},
-        {-7, Qt::SizeVerCursor},      {-8, Qt::SizeFDiagCursor}, {-9, Qt::SizeHorCursor},
-        {-10, Qt::UpArrowCursor},     {-11, Qt::WaitCursor},     {-12, Qt::DragMoveCursor},
-        {-13, Qt::ForbiddenCursor},   {-14, Qt::SplitHCursor},   {-15, Qt::SplitVCursor},
-        {-16, Qt::DragCopyCursor},    {-17, Qt::WaitCursor},     {-18, Qt::ForbiddenCursor},
-        {-19, Qt::BusyCursor},        {-20, Qt::WhatsThisCursor}, {-21, Qt::PointingHandCursor},
+        {0, Qt::ArrowCursor},       {-1, Qt::BlankCursor},      {-2, Qt::ArrowCursor},
+        {-3, Qt::CrossCursor},      {-4, Qt::IBeamCursor},      {-6, Qt::SizeBDiagCursor},
+        {-7, Qt::SizeVerCursor},    {-8, Qt::SizeFDiagCursor},  {-9, Qt::SizeHorCursor},
+        {-10, Qt::UpArrowCursor},   {-11, Qt::WaitCursor},      {-12, Qt::DragMoveCursor},
+        {-13, Qt::ForbiddenCursor}, {-14, Qt::SplitHCursor},    {-15, Qt::SplitVCursor},
+        {-16, Qt::DragCopyCursor},  {-17, Qt::WaitCursor},      {-18, Qt::ForbiddenCursor},
+        {-19, Qt::BusyCursor},      {-20, Qt::WhatsThisCursor}, {-21, Qt::PointingHandCursor},
         {-22, Qt::SizeAllCursor},
     };
     return shapes;
@@ -140,8 +134,7 @@ int ReadCursorId(const QString& text) {
 }
 
 QCursor CursorFromId(int id) {
-    if (IsEngineCursor(id))
-        return EngineCursor(id);
+    if (IsEngineCursor(id)) return EngineCursor(id);
     return QCursor(cursorShapes().value(id, Qt::ArrowCursor));
 }
 

@@ -1,9 +1,9 @@
 #include "EngineFixture.h"
 
+#include "archive/Values.h"
 #include "controls/SkButton.h"
 #include "controls/SkPanel.h"
 #include "controls/SkSpeedButton.h"
-#include "archive/Values.h"
 #include "platform/theme/TeNotebook.h"
 
 #include <QApplication>
@@ -35,7 +35,8 @@ TEST_F(BuildTest, CreatesParentsBeforeChildrenInSectionOrder) {
         "[inner]\ntype=panel\nmaster=Outer\n"
         "[first]\ntype=button\nmaster=outer\n"
         "[last]\ntype=label\n");
-    EXPECT_EQ(names(engine.AllObjects()), QStringList({"outer", "inner", "grandchild", "first", "last"}));
+    EXPECT_EQ(names(engine.AllObjects()),
+              QStringList({"outer", "inner", "grandchild", "first", "last"}));
     QWidget* page = form->pageBook()->page(engine.OwnPage());
     EXPECT_EQ(engine.GetPanel("outer")->parentWidget(), page);
     EXPECT_EQ(engine.GetPanel("inner")->parentWidget(), engine.GetPanel("outer"));
@@ -61,19 +62,22 @@ TEST_F(BuildTest, TwoEnginesBuildTwoPagesOfOneWindowAndActivateEach) {
 }
 
 TEST_F(BuildTest, TypeNamesMatchInAnyCaseAndNoneCreatesNothing) {
-    TSkStract& engine = build("[main]\ntype=FORM\n[ok]\ntype=Button\n[settings]\ntype=none\nlist=a;b\n");
+    TSkStract& engine =
+        build("[main]\ntype=FORM\n[ok]\ntype=Button\n[settings]\ntype=none\nlist=a;b\n");
     EXPECT_NE(engine.GetButton("ok"), nullptr);
     EXPECT_EQ(engine.AllObjects().size(), 1);
     EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(BuildTest, UnknownTypeIsReportedOnceAndItsChildrenAreNotBuilt) {
-    const QString file = write("struct.txt",
-                               "[main]\ntype=form\n[thing]\ntype=Gizmo\n[inside]\ntype=button\nmaster=thing\n"
-                               "[after]\ntype=button\n");
+    const QString file =
+        write("struct.txt",
+              "[main]\ntype=form\n[thing]\ntype=Gizmo\n[inside]\ntype=button\nmaster=thing\n"
+              "[after]\ntype=button\n");
     TSkStract engine(WindowOf(*form), file);
     engine.Build();
-    EXPECT_EQ(messages(), QStringList({file + "\\nMakeObject. Объект thing имеет неизвестный тип gizmo"}));
+    EXPECT_EQ(messages(),
+              QStringList({file + "\\nMakeObject. Объект thing имеет неизвестный тип gizmo"}));
     EXPECT_EQ(names(engine.AllObjects()), QStringList({"after"}));
 }
 
@@ -97,7 +101,8 @@ TEST_F(BuildTest, FileWithoutSectionsBuildsNothing) {
 TEST_F(BuildTest, KnownTypeWithoutItsClassIsReportedClearly) {
     TSkStract& engine = build("[main]\ntype=form\n[photo]\ntype=pic\n");
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].endsWith("MakeObject. Объект photo: тип pic в этой версии программы не поддерживается"));
+    EXPECT_TRUE(messages()[0].endsWith(
+        "MakeObject. Объект photo: тип pic в этой версии программы не поддерживается"));
     EXPECT_TRUE(engine.AllObjects().isEmpty());
 }
 
@@ -110,16 +115,26 @@ struct BrokenTreeCase {
 
 TEST_F(BuildTest, BrokenTreesStopWithAReportNamingTheObject) {
     const BrokenTreeCase cases[] = {
-        {"master names no object", "[main]\ntype=form\n[ok]\ntype=panel\n[lost]\ntype=button\nmaster=nowhere\n",
-         "Build. Объект lost не создан: не найден родитель nowhere", {"ok"}},
-        {"master is not a container", "[main]\ntype=form\n[b]\ntype=button\n[c]\ntype=button\nmaster=b\n",
-         "Build. Объект c не создан: b не может быть родителем", {"b"}},
-        {"master is an earlier form", "[f1]\ntype=form\n[f2]\ntype=form\n[c]\ntype=button\nmaster=f1\n",
-         "Build. Объект c не создан: f1 не может быть родителем", {}},
-        {"masters form a cycle", "[main]\ntype=form\n[a]\ntype=panel\nmaster=b\n[b]\ntype=panel\nmaster=a\n",
-         "Build. Объект a не создан: круговая ссылка родителей (b)", {}},
-        {"object is its own master", "[main]\ntype=form\n[a]\ntype=panel\nmaster=A\n",
-         "Build. Объект a не создан: круговая ссылка родителей (A)", {}},
+        {"master names no object",
+         "[main]\ntype=form\n[ok]\ntype=panel\n[lost]\ntype=button\nmaster=nowhere\n",
+         "Build. Объект lost не создан: не найден родитель nowhere",
+         {"ok"}},
+        {"master is not a container",
+         "[main]\ntype=form\n[b]\ntype=button\n[c]\ntype=button\nmaster=b\n",
+         "Build. Объект c не создан: b не может быть родителем",
+         {"b"}},
+        {"master is an earlier form",
+         "[f1]\ntype=form\n[f2]\ntype=form\n[c]\ntype=button\nmaster=f1\n",
+         "Build. Объект c не создан: f1 не может быть родителем",
+         {}},
+        {"masters form a cycle",
+         "[main]\ntype=form\n[a]\ntype=panel\nmaster=b\n[b]\ntype=panel\nmaster=a\n",
+         "Build. Объект a не создан: круговая ссылка родителей (b)",
+         {}},
+        {"object is its own master",
+         "[main]\ntype=form\n[a]\ntype=panel\nmaster=A\n",
+         "Build. Объект a не создан: круговая ссылка родителей (A)",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,22 +143,29 @@ TEST_F(BuildTest, BrokenTreesStopWithAReportNamingTheObject) {
         QFile::remove(dir_.filePath("messages.log"));
         TSkStract& engine = build(QString::fromUtf8(c.description));
         ASSERT_EQ(messages().size(), 1);
-        EXPECT_TRUE(messages()[0].endsWith(QString::fromUtf8(c.expectedReport))) << messages()[0].toStdString();
+        EXPECT_TRUE(messages()[0].endsWith(QString::fromUtf8(c.expectedReport)))
+            << messages()[0].toStdString();
         EXPECT_EQ(names(engine.AllObjects()), c.built);
     }
 }
 
 TEST_F(BuildTest, NamesMustBeIdentifiers) {
-    TSkStract& engine = build("[main]\ntype=form\n[9lives]\ntype=button\n[two words]\ntype=panel\n"
-                              "[inside]\ntype=button\nmaster=two words\n[ok_1]\ntype=button\n");
+    TSkStract& engine = build(
+        "[main]\ntype=form\n[9lives]\ntype=button\n[two words]\ntype=panel\n"
+        "[inside]\ntype=button\nmaster=two words\n[ok_1]\ntype=button\n");
     EXPECT_EQ(names(engine.AllObjects()), QStringList({"ok_1"}));
     ASSERT_EQ(messages().size(), 2);  // the child of a refused object is not reported again
-    EXPECT_TRUE(messages()[0].endsWith("MakeObject. Имя объекта 9lives недопустимо: нужны латинские буквы, цифры и _, не с цифры"));
-    EXPECT_TRUE(messages()[1].endsWith("MakeObject. Имя объекта two words недопустимо: нужны латинские буквы, цифры и _, не с цифры"));
+    EXPECT_TRUE(
+        messages()[0].endsWith("MakeObject. Имя объекта 9lives недопустимо: нужны латинские буквы, "
+                               "цифры и _, не с цифры"));
+    EXPECT_TRUE(
+        messages()[1].endsWith("MakeObject. Имя объекта two words недопустимо: нужны латинские "
+                               "буквы, цифры и _, не с цифры"));
 }
 
 TEST_F(BuildTest, LookupsMatchNamesInAnyCaseAndReportMisses) {
-    const QString file = write("struct.txt", "[main]\ntype=form\n[But_Next]\ntype=button\n[Box]\ntype=panel\n");
+    const QString file =
+        write("struct.txt", "[main]\ntype=form\n[But_Next]\ntype=button\n[Box]\ntype=panel\n");
     TSkStract engine(WindowOf(*form), file);
     engine.Build();
     EXPECT_EQ(engine.GetControl("but_next"), engine.GetButton("BUT_NEXT"));
@@ -157,8 +179,10 @@ TEST_F(BuildTest, LookupsMatchNamesInAnyCaseAndReportMisses) {
 
 TEST_F(BuildTest, HotKeySectionEntriesBindToTheEnginesPage) {
     build("[main]\ntype=form\n");
-    TSkStract& second = build("[other]\ntype=form\n[keys]\ntype=hot_key\nk1=F1*help*help.hlp\nk2=Ctrl+P*html_print*html\n",
-                              "second.txt");
+    TSkStract& second = build(
+        "[other]\ntype=form\n[keys]\ntype=hot_key\nk1=F1*help*help.hlp\nk2=Ctrl+P*html_print*"
+        "html\n",
+        "second.txt");
     const TSkHotKey& keys = form->hotKeys();
     ASSERT_EQ(keys.Count(), 2);
     EXPECT_EQ(keys.ActionAt(0), "help*help.hlp");
@@ -168,8 +192,9 @@ TEST_F(BuildTest, HotKeySectionEntriesBindToTheEnginesPage) {
 }
 
 TEST_F(BuildTest, ConversionErrorEndsTheBuildAndKeepsWhatWasBuilt) {
-    TSkStract& engine = engineFor("[main]\ntype=form\n[good]\ntype=button\n[bad]\ntype=button\nwidth=wide\n"
-                                  "[never]\ntype=button\n");
+    TSkStract& engine = engineFor(
+        "[main]\ntype=form\n[good]\ntype=button\n[bad]\ntype=button\nwidth=wide\n"
+        "[never]\ntype=button\n");
     EXPECT_THROW(engine.Build(), ConversionError);
     EXPECT_NE(engine.GetButton("good"), nullptr);
     engine.SetShowErrors(false);
@@ -178,7 +203,8 @@ TEST_F(BuildTest, ConversionErrorEndsTheBuildAndKeepsWhatWasBuilt) {
 }
 
 TEST_F(BuildTest, StateButtonsFollowMaximizedAndNormal) {
-    TSkStract& engine = build("[main]\ntype=form\nbut_max=big*small\n[big]\ntype=sp_button\n[small]\ntype=sp_button\n");
+    TSkStract& engine = build(
+        "[main]\ntype=form\nbut_max=big*small\n[big]\ntype=sp_button\n[small]\ntype=sp_button\n");
     EXPECT_EQ(form->maximizedOnlyButtons, "big;");
     EXPECT_EQ(form->normalOnlyButtons, "small;");
     engine.ShowStateButtons(true);
@@ -191,7 +217,8 @@ TEST_F(BuildTest, StateButtonsFollowMaximizedAndNormal) {
 }
 
 TEST_F(BuildTest, DestroyingTheEngineDestroysItsObjectsAndUnhooksTheWindow) {
-    TSkStract& engine = build("[main]\ntype=form\n[box]\ntype=panel\n[b]\ntype=button\nmaster=box\n");
+    TSkStract& engine =
+        build("[main]\ntype=form\n[box]\ntype=panel\n[b]\ntype=button\nmaster=box\n");
     QPointer<QObject> box = engine.GetControl("box");
     QPointer<QObject> button = engine.GetControl("b");
     engines_.clear();
@@ -215,7 +242,8 @@ TEST_F(BuildTest, ObjectsAreNamedForAccessibility) {
 
 TEST_F(BuildTest, SplashBarMovesPerObjectAndStaysWhenNotClosedAutomatically) {
     const QString file = writeBytes("splash.bmp", bitmap({40, 30}));
-    TSkStract& engine = engineFor("[main]\ntype=form\nsplash=" + file + "*30*0*20*40*8\nsplash_close_auto=0\n"
+    TSkStract& engine = engineFor("[main]\ntype=form\nsplash=" + file +
+                                  "*30*0*20*40*8\nsplash_close_auto=0\n"
                                   "[a]\ntype=button\n[b]\ntype=button\n");
     engine.Build();
     EXPECT_EQ(engine.SplashProgress(), 100);  // moved to its end when not closed by Build
@@ -242,11 +270,12 @@ namespace {
 using LookupTest = DescribedWindow;
 
 TEST_F(LookupTest, FindsSpeedButtonsAndCombosByTheirActions) {
-    TSkStract& engine = build("[main]\ntype=form\n"
-                              "[plain]\ntype=sp_button\naction=Html_Load*html*a.htm\n"
-                              "[other]\ntype=sp_button\naction=html_load*HTML*B.htm\n"
-                              "[lonely]\ntype=sp_button\naction=tree_go\n"
-                              "[choice]\ntype=combo_box\naction=Font_Size*insert\n");
+    TSkStract& engine = build(
+        "[main]\ntype=form\n"
+        "[plain]\ntype=sp_button\naction=Html_Load*html*a.htm\n"
+        "[other]\ntype=sp_button\naction=html_load*HTML*B.htm\n"
+        "[lonely]\ntype=sp_button\naction=tree_go\n"
+        "[choice]\ntype=combo_box\naction=Font_Size*insert\n");
     EXPECT_EQ(engine.FindSpButtonByAction("html_load", ""), engine.GetSpButton("plain"));
     EXPECT_EQ(engine.FindSpButtonByAction("HTML_LOAD", "html*b.htm"), engine.GetSpButton("other"));
     EXPECT_EQ(engine.FindSpButtonByAction("tree_go", ""), engine.GetSpButton("lonely"));
@@ -257,7 +286,8 @@ TEST_F(LookupTest, FindsSpeedButtonsAndCombosByTheirActions) {
 }
 
 TEST_F(LookupTest, ListBoxItemsWiderThanTheBoxShowTheirTextAsHint) {
-    TSkStract& engine = build("[main]\ntype=form\n[items]\ntype=list_box\nleft=10\ntop=10\nwidth=120\nheight=80\n");
+    TSkStract& engine =
+        build("[main]\ntype=form\n[items]\ntype=list_box\nleft=10\ntop=10\nwidth=120\nheight=80\n");
     auto* box = qobject_cast<QListWidget*>(engine.GetControl("items"));
     ASSERT_NE(box, nullptr);
     const QString wide = "Очень длинное название пункта, которое не помещается в список";
@@ -284,7 +314,8 @@ namespace {
 using LifetimeTest = DescribedWindow;
 
 TEST_F(LifetimeTest, AnEngineOutlivingItsWindowGoesQuietly) {
-    TSkStract& engine = build("[main]\ntype=form\n[box]\ntype=panel\n[b]\ntype=button\nmaster=box\n");
+    TSkStract& engine =
+        build("[main]\ntype=form\n[box]\ntype=panel\n[b]\ntype=button\nmaster=box\n");
     QPointer<QObject> button = engine.GetControl("b");
     form.reset();  // an owner closed the dialog's window first
     EXPECT_TRUE(button.isNull());

@@ -2,8 +2,8 @@
 //   engine_viewer FILE [PNG]
 // With PNG the window is grabbed into that file once it is laid out, and the
 // program ends.
-#include "controls/FrmForm.h"
 #include "archive/Values.h"
+#include "controls/FrmForm.h"
 #include "controls/Registration.h"
 #include "engine/Stract.h"
 #include "platform/core/FileSystem.h"
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     zv::theme::installDefaultTheme();
     zv::RegisterControlTypes();
     zv::TfrmFORM form;
-    zv::TSkStract engine(zv::WindowOf(form), zv::fs::toWindows(QFileInfo(argv[1]).absoluteFilePath()));
+    zv::TSkStract engine(zv::WindowOf(form),
+                         zv::fs::toWindows(QFileInfo(argv[1]).absoluteFilePath()));
     try {
         engine.Build();
     } catch (const zv::ConversionError& error) {

@@ -7,9 +7,9 @@
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -58,18 +58,15 @@ protected:
     // Every message shown so far, CR LF inside each written as "\n".
     QStringList messages() const {
         QFile file(dir_.filePath("messages.log"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
+        if (!file.open(QIODevice::ReadOnly)) return {};
         QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        for (QString& line : lines)
-            line = line.trimmed();
+        for (QString& line : lines) line = line.trimmed();
         return lines;
     }
 
     QStringList names(const QList<QObject*>& objects) const {
         QStringList list;
-        for (const QObject* o : objects)
-            list << o->objectName();
+        for (const QObject* o : objects) list << o->objectName();
         return list;
     }
 

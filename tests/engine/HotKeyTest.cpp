@@ -1,12 +1,14 @@
 #include "engine/HotKey.h"
 
-#include <QKeyCombination>
 #include <gtest/gtest.h>
+#include <QKeyCombination>
 
 namespace zv {
 namespace {
 
-ShortCut combo(Qt::KeyboardModifiers m, Qt::Key k) { return QKeyCombination(m, k).toCombined(); }
+ShortCut combo(Qt::KeyboardModifiers m, Qt::Key k) {
+    return QKeyCombination(m, k).toCombined();
+}
 
 struct ShortCutCase {
     const char* text;
@@ -19,7 +21,8 @@ TEST(HotKeyText, ReadsShortcutsAsMenusWriteThem) {
         {"F12", combo({}, Qt::Key_F12)},
         {"Ctrl+F", combo(Qt::ControlModifier, Qt::Key_F)},
         {"ctrl+f", combo(Qt::ControlModifier, Qt::Key_F)},
-        {"Shift+Ctrl+Alt+Del", combo(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, Qt::Key_Delete)},
+        {"Shift+Ctrl+Alt+Del",
+         combo(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, Qt::Key_Delete)},
         {"Alt+Shift+1", combo(Qt::ShiftModifier | Qt::AltModifier, Qt::Key_1)},
         {"PgUp", combo({}, Qt::Key_PageUp)},
         {"PgDn", combo({}, Qt::Key_PageDown)},
@@ -57,7 +60,8 @@ TEST(HotKeyText, KeyPressesMatchTheTexts) {
     EXPECT_EQ(ShortCutFromKey(Qt::Key_Enter, Qt::KeypadModifier), TextToShortCut("Enter"));
     EXPECT_EQ(ShortCutFromKey(Qt::Key_Backtab, Qt::ShiftModifier), TextToShortCut("Shift+Tab"));
     EXPECT_EQ(ShortCutFromKey(Qt::Key_P, Qt::ControlModifier), TextToShortCut("Ctrl+P"));
-    EXPECT_NE(ShortCutFromKey(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier), TextToShortCut("Ctrl+P"));
+    EXPECT_NE(ShortCutFromKey(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier),
+              TextToShortCut("Ctrl+P"));
 }
 
 TEST(HotKeyList, SplitsShortcutFromActionAtFirstStar) {

@@ -1,13 +1,13 @@
 #include "EngineFixture.h"
 
+#include "archive/Paths.h"
+#include "archive/Values.h"
 #include "controls/SkButton.h"
 #include "controls/SkLabel.h"
 #include "controls/SkPanel.h"
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
-#include "archive/Paths.h"
-#include "archive/Values.h"
 #include "engine/Cursors.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
@@ -40,12 +40,16 @@ TEST_F(KeysTest, TypicalKeysReachTheirControls) {
         {"type=button\nvisible=0", [&](TSkStract& e) { return button(e)->isHidden(); }},
         {"type=button\nvisible=yes", [&](TSkStract& e) { return !button(e)->isHidden(); }},
         {"type=button\nenabled=FALSE", [&](TSkStract& e) { return !button(e)->isEnabled(); }},
-        {"type=button\nalign=Client", [&](TSkStract& e) { return layout::align(button(e)) == Align::Client; }},
+        {"type=button\nalign=Client",
+         [&](TSkStract& e) { return layout::align(button(e)) == Align::Client; }},
         {"type=button\ncursor=crHandPoint",
          [&](TSkStract& e) { return button(e)->cursor().shape() == Qt::PointingHandCursor; }},
-        {"type=button\ncursor=141", [&](TSkStract& e) { return button(e)->cursor().shape() == Qt::BitmapCursor; }},
+        {"type=button\ncursor=141",
+         [&](TSkStract& e) { return button(e)->cursor().shape() == Qt::BitmapCursor; }},
         {"type=button\ntext_align=left",
-         [&](TSkStract& e) { return button(e)->textAlignment() == (Qt::AlignLeft | Qt::AlignVCenter); }},
+         [&](TSkStract& e) {
+             return button(e)->textAlignment() == (Qt::AlignLeft | Qt::AlignVCenter);
+         }},
         {"type=button\nword_wrap=1", [&](TSkStract& e) { return button(e)->wordWrap(); }},
         {"type=button\ntransparent=0", [&](TSkStract& e) { return !button(e)->isTransparent(); }},
         {"type=button\nfont=Tahoma*9*0*b",
@@ -58,19 +62,29 @@ TEST_F(KeysTest, TypicalKeysReachTheirControls) {
              const QFont f = button(e)->font();
              return f.bold() && f.underline() && fontColor(button(e)) == QColor(0, 0, 255);
          }},
-        {"type=button\nskin=ButtonPrint", [&](TSkStract& e) { return themeObject(button(e)) == "ButtonPrint"; }},
+        {"type=button\nskin=ButtonPrint",
+         [&](TSkStract& e) { return themeObject(button(e)) == "ButtonPrint"; }},
         {"type=button\nunknown_key=whatever", [&](TSkStract& e) { return button(e) != nullptr; }},
         {"type=sp_button\ndown=1",
-         [](TSkStract& e) { return e.GetSpButton("obj")->latched && e.GetSpButton("obj")->downState(); }},
-        {"type=sp_button\ngroup=3", [](TSkStract& e) { return e.GetSpButton("obj")->groupIndex() == 3; }},
+         [](TSkStract& e) {
+             return e.GetSpButton("obj")->latched && e.GetSpButton("obj")->downState();
+         }},
+        {"type=sp_button\ngroup=3",
+         [](TSkStract& e) { return e.GetSpButton("obj")->groupIndex() == 3; }},
         {"type=sp_button\nhint_down=Скрыть\nhint_up=Показать",
-         [](TSkStract& e) { return e.GetSpButton("obj")->hintDown == "Скрыть" && e.GetSpButton("obj")->hintUp == "Показать"; }},
+         [](TSkStract& e) {
+             return e.GetSpButton("obj")->hintDown == "Скрыть" &&
+                    e.GetSpButton("obj")->hintUp == "Показать";
+         }},
         {"type=label\ncaption=Заголовок\ncut_length=1",
-         [](TSkStract& e) { return e.GetLabel("obj")->fullCaption() == "Заголовок" && e.GetLabel("obj")->cut(); }},
+         [](TSkStract& e) {
+             return e.GetLabel("obj")->fullCaption() == "Заголовок" && e.GetLabel("obj")->cut();
+         }},
         {"type=label\nurl=true",
          [](TSkStract& e) { return e.GetLabel("obj")->font().underline(); }},
         {"type=label\nauto_size=1", [](TSkStract& e) { return e.GetLabel("obj")->autoSize(); }},
-        {"type=panel\ncaption=Title\naction=go", [](TSkStract& e) { return e.GetPanel("obj")->actionText == "go"; }},
+        {"type=panel\ncaption=Title\naction=go",
+         [](TSkStract& e) { return e.GetPanel("obj")->actionText == "go"; }},
         {"type=panel\nmin_width=50\nmax_width=300\nmin_height=20",
          [](TSkStract& e) {
              return layout::constraints(e.GetPanel("obj")) == SizeConstraints{50, 20, 300, 0};
@@ -78,22 +92,28 @@ TEST_F(KeysTest, TypicalKeysReachTheirControls) {
         {"type=parent_panel\ncolor=#FF0000\naction=kept",
          [](TSkStract& e) { return e.GetParentPanel("obj")->actionText == "kept"; }},
         {"type=split\naction=kept\nskin=Thin",
-         [](TSkStract& e) { return e.GetSplitter("obj")->actionText == "kept" && themeObject(e.GetSplitter("obj")) == "Thin"; }},
-        {"type=scroll_box\nskin=Sheet", [](TSkStract& e) { return themeObject(e.GetScrollBox("obj")) == "Sheet"; }},
+         [](TSkStract& e) {
+             return e.GetSplitter("obj")->actionText == "kept" &&
+                    themeObject(e.GetSplitter("obj")) == "Thin";
+         }},
+        {"type=scroll_box\nskin=Sheet",
+         [](TSkStract& e) { return themeObject(e.GetScrollBox("obj")) == "Sheet"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         engines_.clear();
         form = std::make_unique<TfrmFORM>();
-        TSkStract& engine = build("[main]\ntype=form\n[obj]\n" + QString::fromUtf8(c.section) + "\n");
+        TSkStract& engine =
+            build("[main]\ntype=form\n[obj]\n" + QString::fromUtf8(c.section) + "\n");
         EXPECT_TRUE(c.holds(engine));
         EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     }
 }
 
 TEST_F(KeysTest, FormKeysApplyToTheWindow) {
-    build("[main]\ntype=form\ncaption=Курс\nesc_close=1\nmoving=true\nhide_caption=yes\n"
-          "effect=fade\naction=start*1\nbut_help=intro\nmin_width=300\nwidth=640\nheight=480\n");
+    build(
+        "[main]\ntype=form\ncaption=Курс\nesc_close=1\nmoving=true\nhide_caption=yes\n"
+        "effect=fade\naction=start*1\nbut_help=intro\nmin_width=300\nwidth=640\nheight=480\n");
     EXPECT_EQ(form->windowTitle(), "Курс");
     EXPECT_TRUE(form->closeOnEsc);
     EXPECT_TRUE(form->moveByDragging);
@@ -181,7 +201,8 @@ TEST_F(KeysTest, PanelsFollowEverySizeChangeOfTheWindow) {
     form->resize(800, 400);
     QApplication::processEvents();
     EXPECT_EQ(half->placement.percentWidth, 70);
-    EXPECT_EQ(half->width(), form->pageBook()->page(engine.OwnPage())->contentsRect().width() / 100 * 70);
+    EXPECT_EQ(half->width(),
+              form->pageBook()->page(engine.OwnPage())->contentsRect().width() / 100 * 70);
 }
 
 struct BadValueCase {
@@ -190,15 +211,18 @@ struct BadValueCase {
 
 TEST_F(KeysTest, ValuesThatCannotBeReadEndTheBuild) {
     const BadValueCase cases[] = {
-        {"type=button\nwidth=12px"}, {"type=button\nleft="},          {"type=button\nfont=Arial*big"},
-        {"type=button\nfont=Arial*9*#GG0000"}, {"type=button\nanchor=5 5 x 5"}, {"type=panel\nwidth=half%"},
-        {"type=sp_button\ngroup=one"}, {"type=parent_panel\ncolor=purple"}, {"type=button\ncursor=crBogus"},
+        {"type=button\nwidth=12px"},     {"type=button\nleft="},
+        {"type=button\nfont=Arial*big"}, {"type=button\nfont=Arial*9*#GG0000"},
+        {"type=button\nanchor=5 5 x 5"}, {"type=panel\nwidth=half%"},
+        {"type=sp_button\ngroup=one"},   {"type=parent_panel\ncolor=purple"},
+        {"type=button\ncursor=crBogus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         engines_.clear();
         form = std::make_unique<TfrmFORM>();
-        TSkStract& engine = engineFor("[main]\ntype=form\n[obj]\n" + QString::fromUtf8(c.key) + "\n");
+        TSkStract& engine =
+            engineFor("[main]\ntype=form\n[obj]\n" + QString::fromUtf8(c.key) + "\n");
         EXPECT_THROW(engine.Build(), ConversionError);
     }
 }
@@ -212,8 +236,9 @@ namespace {
 using WindowStateTest = DescribedWindow;
 
 TEST_F(WindowStateTest, MaximizingShowsTheMaximizedOnlyButtons) {
-    TSkStract& engine = build("[main]\ntype=form\nbut_max=restore_btn*maximize_btn\n"
-                              "[restore_btn]\ntype=sp_button\n[maximize_btn]\ntype=sp_button\n");
+    TSkStract& engine = build(
+        "[main]\ntype=form\nbut_max=restore_btn*maximize_btn\n"
+        "[restore_btn]\ntype=sp_button\n[maximize_btn]\ntype=sp_button\n");
     engine.Activate();
     form->show();
     form->frame()->maximize();

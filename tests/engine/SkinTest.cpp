@@ -3,10 +3,10 @@
 #include "platform/core/FileSystem.h"
 #include "platform/theme/ThemeLink.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace zv {
 namespace {
