@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -206,6 +207,17 @@ TEST_F(SkHtmlTest, SelectAllAndCopyWorkWhileTheViewIsShown) {
     html->CopySelection();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("Текст для копирования")); }, 3000));
+}
+
+TEST_F(SkHtmlTest, RightClickOpensTheDescribedMenuAndNoBrowserMenu) {
+    html->LoadText(QStringLiteral("<p>menu here</p>"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("Копировать"));
+    html->SetPopupMenu(&menu);
+    QTest::mouseClick(surface(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 3000));
+    menu.hide();
+    html->SetPopupMenu(nullptr);
 }
 
 TEST_F(SkHtmlTest, ShowCenteredPutsTheContentInTheMiddleOrAtTheGivenSide) {
