@@ -5,6 +5,7 @@
 #include "platform/theme/TeNotebook.h"
 
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -117,6 +118,11 @@ struct ChordCase {
 class RestartChordTest : public FormFixture, public ::testing::WithParamInterface<ChordCase> {};
 
 TEST_P(RestartChordTest, OnlyCtrlAltQRestarts) {
+    // A button another test left pressed would spoil the chord: let it go first.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (QGuiApplication::mouseButtons() & b) QTest::mouseRelease(form.windowHandle(), b);
     int restarts = 0;
     TSkForm::setRestartHandler([&] { ++restarts; });
     press(Qt::Key_Q, GetParam().mods);
