@@ -206,6 +206,34 @@ void treeGoHistory(CommandCall& c) {
     if (auto* target = as<TreeCommands>(c.target)) target->GoHistory(ReadInteger(c.a1));
 }
 
+// A favourite of the contents tree names its node by the tree's action and the
+// node's index over the whole tree; one of the extended tree by its address.
+QString treeFavoriteValue(CommandCall& c, const TreeCommands& tree) {
+    const auto* holder = as<ActionHolder>(c.target);
+    return (holder ? holder->Action() : QString()) + u'*' + QString::number(tree.SelectedAbsoluteIndex());
+}
+
+void treeAddFavorite(CommandCall& c) {
+    const auto* tree = as<TreeCommands>(c.target);
+    TSkFavorites* favorites = c.engine.Favorites();
+    if (tree && favorites && tree->SelectedAbsoluteIndex() >= 0)
+        favorites->AddFavorite(tree->SelectedCaption() + u'=' + treeFavoriteValue(c, *tree));
+}
+
+void treeDelFavorite(CommandCall& c) {
+    const auto* tree = as<TreeCommands>(c.target);
+    TSkFavorites* favorites = c.engine.Favorites();
+    if (tree && favorites && tree->SelectedAbsoluteIndex() >= 0) favorites->DeleteFavorite(treeFavoriteValue(c, *tree));
+}
+
+void treeExAddFavorite(CommandCall& c) {
+    const auto* tree = as<TreeExCommands>(c.target);
+    const auto* page = as<PageTree>(c.target);
+    TSkFavorites* favorites = c.engine.Favorites();
+    if (!tree || !page || !favorites || page->SelectedAddress().isEmpty()) return;
+    favorites->AddFavorite(tree->FocusedCaption() + u'=' + page->SelectedAddress());
+}
+
 // Rows whose control classes arrive later (menus and favourites, media, Flash,
 // grids, combo boxes, trees, pictures, printing) look up their object and stop
 // there: they name real commands, so they must not reach the host.
@@ -258,14 +286,14 @@ const CommandRow kCommands[] = {
     {"tree_go_history", "tree", treeGoHistory},
     {"tree_back", "tree", onTree<TreeCommands, &TreeCommands::HistoryBack>},
     {"tree_forward", "tree", onTree<TreeCommands, &TreeCommands::HistoryForward>},
-    {"tree_del_favorite", "tree", kAwaitsControl},
-    {"tree_add_favorite", "tree", kAwaitsControl},
+    {"tree_del_favorite", "tree", treeDelFavorite},
+    {"tree_add_favorite", "tree", treeAddFavorite},
     {"tree_go", "tree", treeGo<TreeCommands>},
     {"tree_next", "tree", onTree<TreeCommands, &TreeCommands::SelectNext>},
     {"tree_prev", "tree", onTree<TreeCommands, &TreeCommands::SelectPrev>},
     {"tree_expand", "tree", onTree<TreeCommands, &TreeCommands::ExpandEverything>},
     {"tree_collapse", "tree", onTree<TreeCommands, &TreeCommands::CollapseEverything>},
-    {"treeex_add_favorite", "tree_ex", kAwaitsControl},
+    {"treeex_add_favorite", "tree_ex", treeExAddFavorite},
     {"treeex_go", "tree_ex", treeGo<TreeExCommands>},
     {"treeex_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::CheckAll>},
     {"treeex_un_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::UncheckAll>},

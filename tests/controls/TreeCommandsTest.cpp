@@ -6,6 +6,7 @@
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
+#include "platform/core/Settings.h"
 #include "platform/theme/Layout.h"
 
 #include <QTest>
@@ -219,6 +220,29 @@ TEST_F(DescribedTrees, TheShownPageChoosesItsNodeInLinkedTrees) {
     view->SyncLinkedTree("info\\nothing.htm");
     EXPECT_EQ(pages->SelectedNode(), nullptr);
     EXPECT_EQ(raised.size(), 1);  // the simple tree raises nothing from code
+}
+
+// Favourites remember a node by the tree's action and its index over the whole
+// tree, an item of the extended tree by its address.
+TEST_F(DescribedTrees, FavouritesOfBothTrees) {
+    settings::setSettingsFile(dir_.filePath("settings.ini"));
+    TSkStract& marked = build("[fourth]\ntype=form\nreg_dat=Software\\Zorvan\\TreeTest\n"
+                              "[fav]\ntype=pop_menu\nglob_action=nil\nfavorite=1\n"
+                              "[pages]\ntype=tree\nload=" + fs::toWindows(dir_.filePath("toc.txt")) +
+                              "\naction=tree_fav*pages\n"
+                              "[lessons]\ntype=tree_ex\nload=" + fs::toWindows(dir_.filePath("plan.txt")) + "\n",
+                              "fourth.txt");
+    const auto run = [&marked](const QString& action) { marked.RunAction(action); };
+    run("tree_add_favorite*pages//treeex_add_favorite*lessons");  // nothing chosen: nothing kept
+    EXPECT_TRUE(marked.Favorites()->Entries().isEmpty());
+    run("tree_go*pages*info\\c.htm//tree_add_favorite*pages");
+    run("treeex_go*lessons*l2.htm//treeex_add_favorite*lessons");
+    run("treeex_go*lessons//treeex_add_favorite*lessons");  // an item without address
+    EXPECT_EQ(marked.Favorites()->Entries(), QStringList({"Урок 2=l2.htm", "Страница C=tree_fav*pages*4"}));
+    run("tree_del_favorite*pages");
+    EXPECT_EQ(marked.Favorites()->Entries(), QStringList({"Урок 2=l2.htm"}));
+    engines_.clear();
+    settings::setSettingsFile({});
 }
 
 }  // namespace
