@@ -325,3 +325,24 @@ TEST_F(LifetimeTest, AnEngineOutlivingItsWindowGoesQuietly) {
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+using OwnerTest = DescribedWindow;
+
+TEST_F(OwnerTest, WindowOwnedNamesMustDifferAcrossTheFilesOfOneWindow) {
+    TSkStract& first =
+        build("[main]\ntype=form\n[menu1]\ntype=pop_menu\ncaption=Один\naction=nil\n", "one.txt");
+    TSkStract& second = build(
+        "[other]\ntype=form\n[Menu1]\ntype=pop_menu\ncaption=Два\naction=nil\n"
+        "[b]\ntype=button\n",
+        "two.txt");
+    EXPECT_NE(first.GetPopMenu("menu1"), nullptr);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith("MakeObject. Имя объекта Menu1 уже занято"));
+    EXPECT_EQ(names(second.AllObjects()), QStringList({"b"}));  // the rest is still built
+}
+
+}  // namespace
+}  // namespace zv::test
