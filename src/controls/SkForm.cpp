@@ -150,8 +150,9 @@ void TSkForm::resizeEvent(QResizeEvent* event) {
 
 void TSkForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shownOnce_ && !testAttribute(Qt::WA_Moved)) {
-        // Centred on the screen unless the description placed the window.
+    if (!shownOnce_ && pos() == QPoint(0, 0)) {
+        // Centred on the screen unless the description (or a saved position)
+        // placed the window; sizing alone does not count as placing.
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen) move(screen->availableGeometry().center() - rect().center());
     }

@@ -5,6 +5,7 @@
 #include "platform/theme/TeNotebook.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
@@ -219,6 +220,16 @@ TEST_F(FormFixture, OpeningAnimationOnlyForKnownEffects) {
     form.show();
     EXPECT_EQ(form.frame()->animationDuration(), 500);
     EXPECT_LT(form.windowOpacity(), 1.0);  // fading in from transparent
+}
+
+TEST_F(FormFixture, FirstShowCentresUnlessPlaced) {
+    form.setGeometry(0, 0, 300, 200);  // sized by the description, not placed
+    form.show();
+    EXPECT_EQ(form.geometry().center(), form.screen()->availableGeometry().center());
+    TfrmFORM placed;
+    placed.setGeometry(40, 50, 300, 200);
+    placed.show();
+    EXPECT_EQ(placed.pos(), QPoint(40, 50));
 }
 
 TEST_F(FormFixture, BorderNoneDropsTitleBarAndFrame) {
