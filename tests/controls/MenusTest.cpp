@@ -12,7 +12,9 @@
 #include "controls/SkSpinEdit.h"
 #include "platform/theme/TeForm.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace zv::test {
 namespace {
@@ -172,6 +174,29 @@ TEST_F(DescribedMenus, ComboAndListBoxesRaiseTheChosenValue) {
     QTest::mouseDClick(lb->viewport(), Qt::LeftButton, {}, lb->visualItemRect(lb->item(0)).center());
     QTest::mouseDClick(lb->viewport(), Qt::LeftButton, {}, lb->visualItemRect(lb->item(1)).center());
     EXPECT_EQ(host, QStringList({"open*b#;#c"})) << "an entry without value raises nothing";
+}
+
+TEST_F(DescribedMenus, ComboWithAnEmptyFileChoosesNothing) {
+    TSkStract& engine = build(kForm + "[cb]\ntype=combo_box\nload=" + write("empty.txt", "") + "\n");
+    EXPECT_EQ(engine.GetComboBox("cb")->count(), 0);
+    EXPECT_EQ(engine.GetComboBox("cb")->currentIndex(), -1);
+}
+
+// A list entry wider than its box shows whole as the hint.
+TEST_F(DescribedMenus, LongListEntryShowsWholeAsHint) {
+    const QString list = write("list.txt", "Короткая#;#1\r\nЗвёзды и созвездия северного полушария зимой#;#2\r\n");
+    TSkStract& engine =
+        build(kForm + QStringLiteral("[lb]\ntype=list_box\nload=%1\nleft=10\ntop=10\nwidth=120\nheight=100\n").arg(list));
+    engine.Activate();
+    form->show();
+    auto* lb = engine.Find<ObjectKind::ListBox>("lb");
+    const auto hintAt = [lb](int row) {
+        const QPoint at = lb->visualItemRect(lb->item(row)).center();
+        QHelpEvent help(QEvent::ToolTip, at, lb->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(lb->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hintAt(1), "Звёзды и созвездия северного полушария зимой");
 }
 
 TEST_F(DescribedMenus, EditBoxRaisesItsActionOnEnterOnly) {
