@@ -3,6 +3,8 @@
 #include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
 #include "controls/SkHtml.h"
 #include "controls/SkSpeedButton.h"
+#include "controls/SkTreeView.h"
+#include "controls/SkTreeViewEx.h"
 #include "engine/Stract.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace zv {
 namespace {
@@ -112,9 +115,31 @@ bool progressFields(QObject* object, QJsonObject& o) {
     return false;
 }
 
-constexpr FieldWriter kFieldWriters[] = {htmlFields,   speedButtonFields, checkableFields,
-                                         buttonFields, labelFields,       editFields,
-                                         comboFields,  listFields,        progressFields};
+bool treeFields(QObject* object, QJsonObject& o) {
+    auto* tree = qobject_cast<TSkTree*>(object);
+    if (!tree) return false;
+    QJsonArray history;
+    for (int n = 0; n < tree->HistoryCount(); ++n) history.append(tree->HistoryCaption(n));
+    o["selected"] = tree->SelectedAddress();
+    o["history"] = history;
+    o["historyPosition"] = tree->HistoryPosition();
+    return true;
+}
+
+bool treeExFields(QObject* object, QJsonObject& o) {
+    auto* tree = qobject_cast<TSkTreeEx*>(object);
+    if (!tree) return false;
+    QJsonArray checked;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (tree->IsChecked(*it)) checked.append(tree->AddressOf(*it));
+    o["selected"] = tree->SelectedAddress();
+    o["checked"] = checked;
+    return true;
+}
+
+constexpr FieldWriter kFieldWriters[] = {htmlFields,  treeFields,   treeExFields, speedButtonFields,
+                                         checkableFields, buttonFields, labelFields, editFields,
+                                         comboFields, listFields,   progressFields};
 
 QJsonObject dumpObject(TSkStract& engine, QObject* object) {
     QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};
