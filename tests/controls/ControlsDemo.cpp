@@ -55,7 +55,8 @@ TSkLabel* label(QWidget* parent, const QString& text, QRect bounds, const QStrin
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCommandLineParser args;
-    args.addOptions({{"theme", "theme file", "file"}, {"grab", "png to write", "file"}, {"quit-after", "ms", "ms"}, {"message", "show a message box over the window"}});
+    args.addOptions({{"theme", "theme file", "file"}, {"grab", "png to write", "file"}, {"quit-after", "ms", "ms"}, {"message", "show a message box over the window"},
+                     {"maximized", "open maximized"}});
     args.process(app);
     theme::installDefaultTheme();
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         form.frame()->setThemeLink(link);
     }
     form.show();
+    if (args.isSet("maximized")) form.frame()->maximize();
     if (args.isSet("message")) {
         QTimer::singleShot(200, &form, [&] {
             TTeMessageBox box(&form, QStringLiteral("Не найден файл \r\ninfo\\topic_03.htm"), MessageKind::Question, true);

@@ -18,6 +18,7 @@ TSkForm, TTeMessageBox {
     background: #f4f7fb;
     border: 1px solid #9fb3cc;
 }
+TSkForm[frameMaximized="true"] { border: none; }
 TTeTitleBar {
     background: #24579e;
 }

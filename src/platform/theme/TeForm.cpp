@@ -317,6 +317,15 @@ void TTeForm::updateFrame() {
     titleBar_->setGeometry(edge, edge, window_->width() - 2 * edge, kTitleHeight);
     titleBar_->raise();
     titleBar_->setIcons(icons_, maximized_);
+    // Themes drop the border line of a maximized window by this property.
+    if (window_->property("frameMaximized").toBool() != maximized_) {
+        window_->setProperty("frameMaximized", maximized_);
+        if (window_->testAttribute(Qt::WA_WState_Polished)) {
+            window_->style()->unpolish(window_);
+            window_->style()->polish(window_);
+        }
+        window_->update();
+    }
 }
 
 Qt::Edges TTeForm::edgesAt(QPoint pos) const {
