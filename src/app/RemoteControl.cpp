@@ -34,7 +34,12 @@ RemoteServer::RemoteServer(SendHandler onSend, DumpHandler onDump, QObject* pare
     connect(server_, &QLocalServer::newConnection, this, &RemoteServer::serveNext);
 }
 
-QString RemoteServer::defaultName() { return QStringLiteral("zorvan-remote-%1").arg(getuid()); }
+// ZORVAN_REMOTE_NAME gives a socket of its own, so tests and side-by-side runs
+// never reach a program they did not start.
+QString RemoteServer::defaultName() {
+    const QString name = qEnvironmentVariable("ZORVAN_REMOTE_NAME");
+    return name.isEmpty() ? QStringLiteral("zorvan-remote-%1").arg(getuid()) : name;
+}
 
 bool RemoteServer::listen(const QString& name) {
     // A socket file left by a crashed run would block the name; a live owner answers.

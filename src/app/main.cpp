@@ -2,6 +2,7 @@
 // running one (--send, --dump).
 #include "app/Dump.h"
 #include "app/MainWindow.h"
+#include "app/PaintReport.h"
 #include "app/RemoteControl.h"
 #include "archive/Paths.h"
 #include "controls/Registration.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
             [&window] { return DumpWindows(window.dumpedWindows()); });
         if (!remote->listen()) std::fprintf(stderr, "Другая копия Zorvan уже принимает команды\n");
     }
+    if (qEnvironmentVariableIntValue("ZORVAN_REPORT_PAINTED") == 1) ReportFirstPaint(window);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,302 @@
+// The main window's course commands on a small course written in the test:
+// page switching, unknown commands, lists, pages, walking, going back to the
+// list, and the print mode. One window serves the whole suite (the web engine
+// is slow to start); each test first puts it in the state it needs.
+#include "TestCourse.h"
+
+#include "app/MainWindow.h"
+#include "archive/Archive.h"
+#include "archive/Paths.h"
+#include "controls/Registration.h"
+#include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
+#include "controls/SkHtml.h"
+#include "controls/SkSpeedButton.h"
+#include "engine/Stract.h"
+#include "platform/core/Services.h"
+#include "platform/html/HtmlViewer.h"
+#include "platform/theme/TeNotebook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zv {
+namespace {
+
+// Keeps the journal inside the test's folder.
+class TestServices : public Services {
+public:
+    explicit TestServices(QString appData) : appData_(std::move(appData)) {}
+    QString specialFolder(SpecialFolder folder) const override {
+        return folder == SpecialFolder::AppData ? appData_ : Services::specialFolder(folder);
+    }
+
+private:
+    QString appData_;
+};
+
+class HostCommands : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        ASSERT_TRUE(dir_->isValid());
+        test::WriteTestCourse(dir_->path());
+        qputenv("ZORVAN_MESSAGE_LOG", logPath().toLocal8Bit());
+        previousServices_ = setServices(std::make_unique<TestServices>(dir_->filePath("appdata"))).release();
+        RegisterControlTypes();
+        SetProgramFolder(dir_->path());
+        window_ = new TfrmMain;
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+        setServices(std::unique_ptr<Services>(previousServices_));
+        qunsetenv("ZORVAN_MESSAGE_LOG");
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override { QFile::remove(logPath()); }
+
+    static QString logPath() { return dir_->filePath("messages.log"); }
+    static QStringList messages() {
+        QFile log(logPath());
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static void run(const QString& action) { window_->HostAction({action}); }
+    static TSkStract& engine() { return *window_->currentEngine(); }
+    static QStringList objectNames() {
+        QStringList names;
+        for (QObject* object : engine().AllObjects()) names << object->objectName().toLower();
+        return names;
+    }
+    // The working screen's controls; the show page must be current.
+    static TSkHtml& html() { return *engine().GetHtml("html"); }
+    static TSkSpeedButton& button(const char* name) { return *engine().GetSpButton(name); }
+    static TSkLabel& label(const char* name) { return *engine().GetLabel(name); }
+    static QWidget& widget(const char* name) { return *qobject_cast<QWidget*>(engine().GetControl(name)); }
+    static QString shownFile() { return html().Viewer()->currentFile(); }
+    static QStringList links() {
+        return html().Viewer()
+            ->runAndWait("Array.from(document.links).map(a => a.getAttribute('href')).join(' ')")
+            .toString()
+            .split(u' ', Qt::SkipEmptyParts);
+    }
+    static int scrolled() { return html().Viewer()->runAndWait("Math.round(window.scrollY)").toInt(); }
+
+    static QTemporaryDir* dir_;
+    static TfrmMain* window_;
+    static Services* previousServices_;
+};
+
+QTemporaryDir* HostCommands::dir_ = nullptr;
+TfrmMain* HostCommands::window_ = nullptr;
+Services* HostCommands::previousServices_ = nullptr;
+
+TEST_F(HostCommands, UnknownCommandsShowTheirNameAndChangeNothing) {
+    run("goto*4");
+    struct Case {
+        const char* action;
+        const char* shown;
+    } const cases[] = {
+        {"no_such_command", "no_such_command"},
+        {"no_such_command*1*2//goto*1", "no_such_command"},  // later commands are not looked at
+        {"goto*7", "goto"},
+        {"goto", "goto"},
+        {"GOTO*0", "goto"},
+        {"Print_Everything", "print_everything"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QFile::remove(logPath());
+        run(c.action);
+        EXPECT_EQ(messages(), QStringList{c.shown});
+        EXPECT_TRUE(objectNames().contains("lbl_other")) << "the page changed";
+    }
+}
+
+TEST_F(HostCommands, PagesSwitchByGotoAndShow) {
+    struct Case {
+        const char* action;
+        const char* markerObject;  // an object of the page that must be current
+        const char* downButton;    // the mode button pressed, if any
+    } const cases[] = {
+        {"goto*4", "lbl_other", nullptr},       {"show_main", "lbl_start", nullptr},
+        {"goto*1", "html", "but_info"},         {"show_main", "lbl_start", nullptr},
+        {"goto*3", "html", "but_memra"},        {"GOTO*4", "lbl_other", nullptr},
+        {"goto*2", "html", "but_examen"},       {"show_teor", "html", "but_info"},
+        {"show_test", "html", "but_examen"},    {"show_memra", "html", "but_memra"},
+        {"show_main", "lbl_start", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        run(c.action);
+        EXPECT_TRUE(objectNames().contains(c.markerObject));
+        EXPECT_EQ(engine().window().PageBook()->currentIndex(), engine().OwnPage()) << "page not on view";
+        if (!c.downButton) continue;
+        for (const char* mode : {"but_info", "but_memra", "but_examen"})
+            EXPECT_EQ(button(mode).downState(), qstrcmp(mode, c.downButton) == 0) << mode;
+    }
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+TEST_F(HostCommands, ListsLinkEveryTopicWithATitle) {
+    run("goto*1");
+    EXPECT_EQ(links(), (QStringList{"$info*0", "$info*1", "$info*3"}));
+    // The fourth topic names its own item template.
+    EXPECT_EQ(html().Viewer()->runAndWait("Array.from(document.querySelectorAll('li.x a')).map(a => a.getAttribute('href')).join()").toString(),
+              "$info*3");
+    EXPECT_TRUE(label("label_title").isHidden());
+    EXPECT_EQ(label("label_title").fullCaption(), "");
+    EXPECT_FALSE(widget("but_go_info").isHidden());
+    EXPECT_FALSE(widget("but_go_info").isEnabled());
+
+    run("go_memra");
+    EXPECT_EQ(links(), (QStringList{"$memra*0", "$memra*3"}));
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+TEST_F(HostCommands, OpeningAPageSetsTitleButtonsAndPrintMode) {
+    struct Case {
+        const char* action;
+        const char* file;
+        const char* title;
+        const char* crossButton;  // shown when the topic has the other kind of page
+        bool crossShown;
+        bool previous;
+        bool next;
+        PrintMode printMode;
+    } const cases[] = {
+        {"info*0", "t0.htm", "Первая тема", "but_info_go_memra", true, false, true, PrintMode::View},
+        {"info*1", "t1.htm", "Вторая тема", "but_info_go_memra", false, true, true, PrintMode::View},
+        {"info*3", "t3.htm", "Четвёртая тема", "but_info_go_memra", true, true, false, PrintMode::View},
+        {"memra*0", "m0.htm", "Первый конспект", "but_memra_go_info", true, false, true, PrintMode::Summary},
+        {"memra*3", "m3.htm", "Четвёртый конспект", "but_memra_go_info", true, true, false, PrintMode::Summary},
+    };
+    run("goto*1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        run(c.action);
+        EXPECT_TRUE(shownFile().endsWith(c.file)) << shownFile().toStdString();
+        EXPECT_EQ(label("label_title").fullCaption(), QString::fromUtf8(c.title));
+        EXPECT_FALSE(label("label_title").isHidden());
+        EXPECT_EQ(widget(c.crossButton).isHidden(), !c.crossShown);
+        EXPECT_FALSE(widget("panel_div0").isHidden());
+        EXPECT_TRUE(widget("but_go_info").isEnabled());
+        EXPECT_EQ(widget("but_go_prev").isEnabled(), c.previous);
+        EXPECT_EQ(widget("but_go_next").isEnabled(), c.next);
+        EXPECT_EQ(window_->printMode(), c.printMode);
+        EXPECT_TRUE(widget("but_print").isEnabled());
+    }
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+TEST_F(HostCommands, PageBeyondTheLastTopicLoadsNothing) {
+    run("goto*1");
+    run("info*0");
+    EXPECT_FALSE(window_->ShowInfoPage("9"));
+    EXPECT_TRUE(shownFile().endsWith("t0.htm"));
+    // The buttons describe the topic that failed: earlier topics have pages, later none.
+    EXPECT_TRUE(widget("but_go_prev").isEnabled());
+    EXPECT_FALSE(widget("but_go_next").isEnabled());
+    EXPECT_FALSE(window_->ShowMemraPage("2"));  // a topic without pages
+    EXPECT_EQ(messages(), QStringList{});
+
+    run("info*abc");
+    EXPECT_EQ(messages().size(), 1) << "a topic that is not a number is reported";
+}
+
+TEST_F(HostCommands, WalkingSkipsTopicsWithoutPages) {
+    struct Step {
+        const char* action;
+        const char* file;
+    } const steps[] = {
+        {"goto*1", nullptr}, {"info*0", "t0.htm"},  {"go_next", "t1.htm"}, {"go_next", "t3.htm"},
+        {"go_next", "t3.htm"}, {"go_prev", "t1.htm"}, {"go_prev", "t0.htm"}, {"go_prev", "t0.htm"},
+        {"go_to_memra", "m0.htm"}, {"go_to_info", "t0.htm"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        run(step.action);
+        if (step.file) EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
+    }
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+TEST_F(HostCommands, GoBackReturnsToTheListWhereItWasLeft) {
+    run("goto*3");
+    html().SetPosition(500);
+    QTRY_COMPARE_WITH_TIMEOUT(scrolled(), 500, 5000);
+    run("memra*3");
+    run("go_back");
+    ASSERT_FALSE(links().isEmpty());
+    EXPECT_EQ(links().first(), "$memra*0");
+    EXPECT_EQ(html().Position(), 500);
+    QTRY_COMPARE_WITH_TIMEOUT(scrolled(), 500, 5000);
+    // Building the list again without opening a page starts at the top.
+    run("go_memra");
+    EXPECT_EQ(html().Position(), 0);
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+// The mode button pressed last decides which list "go_back" shows and which
+// pages "go_next" and "go_prev" walk. Disabled: pressing a mode button leaves
+// the others of its group latched, and the window asks the latched flag
+// instead of the down state, so after "goto*3" every walk opens theory pages
+// and after "goto*1" every "go_back" shows the summary list.
+TEST_F(HostCommands, DISABLED_TheModeButtonPressedLastDecidesBackAndWalk) {
+    struct Step {
+        const char* action;
+        const char* file;       // the page shown after it, if any
+        const char* firstLink;  // the first link of the list shown after it, if any
+    } const steps[] = {
+        {"goto*3", nullptr, "$memra*0"}, {"memra*0", "m0.htm", nullptr}, {"go_next", "m3.htm", nullptr},
+        {"go_prev", "m0.htm", nullptr},  {"go_back", nullptr, "$memra*0"}, {"goto*1", nullptr, "$info*0"},
+        {"info*3", "t3.htm", nullptr},   {"go_prev", "t1.htm", nullptr},  {"go_back", nullptr, "$info*0"},
+        {"goto*3", nullptr, "$memra*0"}, {"goto*1", nullptr, "$info*0"},  {"info*0", "t0.htm", nullptr},
+        {"go_back", nullptr, "$info*0"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        run(step.action);
+        if (step.file) EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
+        if (step.firstLink) EXPECT_EQ(links().value(0), step.firstLink);
+    }
+}
+
+TEST_F(HostCommands, PrintModeEnablesThePrintButton) {
+    struct Case {
+        const char* action;
+        PrintMode mode;
+    } const cases[] = {
+        {"goto*1", PrintMode::None},  {"info*0", PrintMode::View},   {"memra*0", PrintMode::Summary},
+        {"go_memra", PrintMode::None}, {"goto*2", PrintMode::View},  {"go_info", PrintMode::None},
+        {"print", PrintMode::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        run(c.action);
+        EXPECT_EQ(window_->printMode(), c.mode);
+        EXPECT_EQ(widget("but_print").isEnabled(), c.mode != PrintMode::None);
+    }
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+TEST_F(HostCommands, BeforeTestShowsItsPage) {
+    run("goto*2");
+    EXPECT_TRUE(shownFile().endsWith("before.htm")) << shownFile().toStdString();
+    EXPECT_FALSE(widget("but_test_go").isHidden());
+    EXPECT_TRUE(widget("panel_div0").isHidden());
+    for (const char* name : {"but_find", "but_go_home", "but_info", "but_memra", "but_examen"})
+        EXPECT_TRUE(widget(name).isEnabled()) << name;
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,159 @@
+// Remote control end to end: the built program starts on a course written in
+// the test with --remote, a second run of it sends actions and reads the dump,
+// and form_close ends the program. The socket has a name of its own, so no
+// other running Zorvan is ever reached.
+#include "TestCourse.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace zv {
+namespace {
+
+constexpr int kStartMs = 90000;  // a loaded machine starts the web engine slowly
+constexpr int kStepMs = 30000;
+
+struct ClientResult {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+class Remote : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        test::WriteTestCourse(dir_.path());
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("QT_QPA_PLATFORM", "offscreen");
+        env_.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+        env_.insert("ZORVAN_MESSAGE_LOG", dir_.filePath("messages.log"));
+        env_.insert("ZORVAN_REMOTE_NAME", "zorvan-test-" + QUuid::createUuid().toString(QUuid::Id128));
+        env_.insert("XDG_DATA_HOME", dir_.filePath("data"));      // the journal
+        env_.insert("XDG_CONFIG_HOME", dir_.filePath("config"));  // saved positions, favourites
+    }
+    void TearDown() override {
+        if (HasFailure()) {
+            QFile log(dir_.filePath("program.log"));
+            if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "program output:\n%s\n", log.readAll().right(4000).constData());
+        }
+        if (app_.state() != QProcess::NotRunning) {
+            app_.kill();
+            app_.waitForFinished(kStepMs);
+        }
+    }
+
+    ClientResult client(const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env_);
+        process.start(ZORVAN_BINARY, arguments);
+        if (!process.waitForFinished(kStepMs)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitCode(), process.readAllStandardOutput()};
+    }
+
+    // Dumps until `ready` holds or the time is up; the last dump either way.
+    QJsonObject dumpUntil(const std::function<bool(const QJsonObject&)>& ready, int timeoutMs = kStepMs) {
+        QDeadlineTimer deadline(timeoutMs);
+        QJsonObject last;
+        while (!deadline.hasExpired() && app_.state() == QProcess::Running) {
+            const ClientResult dump = client({"--dump"});
+            if (dump.exitCode == 0) {
+                last = QJsonDocument::fromJson(dump.out).object();
+                if (ready(last)) break;
+            }
+            QThread::msleep(200);
+        }
+        return last;
+    }
+
+    QStringList messages() const {
+        QFile log(dir_.filePath("messages.log"));
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir_;
+    QProcessEnvironment env_;
+    QProcess app_;
+};
+
+QJsonObject objectNamed(const QJsonObject& dump, const QString& name) {
+    const QJsonArray windows = dump["windows"].toArray();
+    if (windows.isEmpty()) return {};
+    for (const QJsonValue& value : windows[0].toObject()["objects"].toArray())
+        if (value.toObject()["name"].toString().compare(name, Qt::CaseInsensitive) == 0) return value.toObject();
+    return {};
+}
+
+TEST_F(Remote, SendDumpAndCloseDriveARunningProgram) {
+    EXPECT_EQ(client({"--send", "goto*1"}).exitCode, 2) << "nobody listens yet";
+    EXPECT_EQ(client({"--dump"}).exitCode, 2);
+
+    app_.setProcessEnvironment(env_);
+    // Into a file, so a chatty engine never fills a pipe nobody reads.
+    app_.setStandardOutputFile(dir_.filePath("program.log"));
+    app_.setStandardErrorFile(dir_.filePath("program.log"), QIODevice::Append);
+    app_.start(ZORVAN_BINARY, {"--remote", dir_.path()});
+    ASSERT_TRUE(app_.waitForStarted(kStepMs));
+
+    const QJsonObject start = dumpUntil([](const QJsonObject& d) { return !d["windows"].toArray().isEmpty(); }, kStartMs);
+    ASSERT_FALSE(start["windows"].toArray().isEmpty()) << "no answer to --dump within " << kStartMs << " ms";
+    const QJsonObject window = start["windows"].toArray()[0].toObject();
+    EXPECT_EQ(window["description"].toString(), "struct_main.txt;struct_other.txt;struct_show.txt");
+    EXPECT_TRUE(window["visible"].toBool());
+    const int startPage = window["page"].toInt();
+
+    ASSERT_EQ(client({"--send", "goto*1"}).exitCode, 0);
+    ASSERT_EQ(client({"--send", "info*0"}).exitCode, 0);
+    const QJsonObject page = dumpUntil([](const QJsonObject& d) {
+        return objectNamed(d, "html")["file"].toString().endsWith("t0.htm");
+    });
+    const QJsonObject html = objectNamed(page, "html");
+    EXPECT_TRUE(html["file"].toString().endsWith("t0.htm")) << html["file"].toString().toStdString();
+    EXPECT_EQ(html["title"].toString(), QString::fromUtf8(test::kTopics[0].title));
+    EXPECT_EQ(html["type"].toString(), "html");
+    EXPECT_TRUE(objectNamed(page, "but_info")["down"].toBool());
+    EXPECT_FALSE(objectNamed(page, "but_memra")["down"].toBool());
+    EXPECT_EQ(objectNamed(page, "label_title")["caption"].toString(), QString::fromUtf8(test::kTopics[0].title));
+    EXPECT_TRUE(objectNamed(page, "but_print")["enabled"].toBool());
+    EXPECT_NE(page["windows"].toArray()[0].toObject()["page"].toInt(), startPage) << "still on the start page";
+
+    // An action nobody knows reaches the course commands and is reported in the log.
+    ASSERT_EQ(client({"--send", "no_such_action"}).exitCode, 0);
+    QDeadlineTimer logged(kStepMs);
+    while (!messages().contains("no_such_action") && !logged.hasExpired()) QThread::msleep(100);
+    EXPECT_EQ(messages(), QStringList{"no_such_action"});
+
+    ASSERT_EQ(client({"--send", "form_close"}).exitCode, 0);
+    ASSERT_TRUE(app_.waitForFinished(kStepMs)) << "the program did not end";
+    EXPECT_EQ(app_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app_.exitCode(), 0);
+    EXPECT_EQ(client({"--send", "goto*1"}).exitCode, 2) << "the socket outlived the program";
+}
+
+TEST_F(Remote, HelpAndVersionNeedNoCourse) {
+    const ClientResult help = client({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--remote", "--send", "--dump", "COURSE_DIR"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    const ClientResult version = client({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.contains(ZORVAN_VERSION)) << version.out.toStdString();
+}
+
+}  // namespace
+}  // namespace zv
