@@ -7,6 +7,8 @@
 #include "platform/core/Codec.h"
 #include "platform/core/Settings.h"
 
+#include <algorithm>
+
 namespace zv {
 namespace {
 
@@ -44,14 +46,19 @@ void TSkFavorites::AddFavorite(const QString& entry) {
     }
 }
 
+// The entry is the one for exactly this place: a value that merely contains the
+// given one ("go*12" for "go*1") is another bookmark.
 void TSkFavorites::DeleteFavorite(const QString& value) {
     if (!list_) return;
-    const int at = FindInList(*list_, value, 0, {}, false);
-    if (at < 0) return;
-    list_->removeAt(at);
+    const auto it = std::find_if(list_->begin(), list_->end(), [&value](const QString& entry) {
+        return sameText(valueOf(entry), value) || sameText(entry, value);
+    });
+    if (it == list_->end()) return;
+    const QString key = valueOf(*it);
+    list_->erase(it);
     for (const QString& name : menus_)
         if (auto* menu = dynamic_cast<MenuTarget*>(engine_.GetComponent(name, ObjectKind::PopMenu)))
-            menu->HideFavorite(value);
+            menu->HideFavorite(key);
 }
 
 void TSkFavorites::ReadFavorite() {

@@ -25,7 +25,8 @@ public:
     QStringList Menus() const { return menus_; }
 
     void AddFavorite(const QString& entry);
-    // Removes the first entry containing `value` (any letter case) and its items.
+    // Removes the entry whose value (or whole text) is `value`, in any letter
+    // case, and its menu items.
     void DeleteFavorite(const QString& value);
     // From the store, oldest first, so entry 0 ends up first again.
     void ReadFavorite();

@@ -78,6 +78,18 @@ TEST_F(Favourites, DeletedByCommandFromListAndMenus) {
     EXPECT_EQ(captions(*engine.GetPopMenu("fav2")), QStringList({"Марс"}));
 }
 
+TEST_F(Favourites, DeletingOnePlaceLeavesPlacesWhoseValueContainsIt) {
+    TSkStract& engine = build(description());
+    engine.Favorites()->AddFavorite("Первая=go*1");
+    engine.Favorites()->AddFavorite("Двенадцатая=go*12");
+    engine.RunAction("menu_del_favore*go*1");
+    EXPECT_EQ(engine.Favorites()->Entries(), QStringList({"Двенадцатая=go*12"}));
+    EXPECT_EQ(captions(*engine.GetPopMenu("fav")), QStringList({"Добавить", "Двенадцатая", "Очистить"}));
+    engine.Favorites()->DeleteFavorite("двенадцатая=GO*12");
+    EXPECT_TRUE(engine.Favorites()->Entries().isEmpty()) << "the whole entry names it too";
+    EXPECT_EQ(engine.GetPopMenu("fav2")->ItemCount(), 0);
+}
+
 TEST_F(Favourites, SurviveARestartInTheirOrder) {
     TSkStract& first = build(description());
     for (const char* entry : {"A=1", "B=2", "C=3", "D=4", "E=5"}) first.Favorites()->AddFavorite(entry);
