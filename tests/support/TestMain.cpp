@@ -12,6 +12,8 @@ static void setDefault(const char* name, const char* value) {
 int main(int argc, char** argv) {
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");  // web tests run as root in CI
+    if (!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
     setDefault("ZORVAN_MESSAGE_LOG", "/dev/null");  // no test may wait on a message box
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // web views need it before the app
     QApplication app(argc, argv);
