@@ -32,15 +32,18 @@ void TSkPopMenu::DeleteAt(int index) {
     TSkItem* item = ItemAt(index);
     if (!item) return;
     items_.erase(items_.begin() + index);
-    removeAction(item);
-    delete item;
+    discard(item);
 }
 
 void TSkPopMenu::ClearItems() {
-    for (TSkItem* item : std::exchange(items_, {})) {
-        removeAction(item);
-        delete item;
-    }
+    for (TSkItem* item : std::exchange(items_, {})) discard(item);
+}
+
+// An item may be removed by its own action (a favourite that deletes itself),
+// while Qt is still inside its trigger: it leaves the menu now and memory later.
+void TSkPopMenu::discard(TSkItem* item) {
+    removeAction(item);
+    item->deleteLater();
 }
 
 TSkItem* TSkPopMenu::makeItem(const QString& caption, const QString& action, const QString& shortcutText) {

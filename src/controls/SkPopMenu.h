@@ -64,6 +64,7 @@ signals:
 private:
     TSkItem* makeItem(const QString& caption, const QString& action, const QString& shortcutText);
     int deleteFirst(const QString& text, QString TSkItem::*field);
+    void discard(TSkItem* item);
     std::vector<TSkItem*> items_;
 };
 

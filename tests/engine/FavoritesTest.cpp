@@ -6,6 +6,8 @@
 #include "platform/core/Settings.h"
 #include "platform/theme/TeForm.h"
 
+#include <QCoreApplication>
+
 namespace zv::test {
 namespace {
 
@@ -88,6 +90,17 @@ TEST_F(Favourites, DeletingOnePlaceLeavesPlacesWhoseValueContainsIt) {
     engine.Favorites()->DeleteFavorite("двенадцатая=GO*12");
     EXPECT_TRUE(engine.Favorites()->Entries().isEmpty()) << "the whole entry names it too";
     EXPECT_EQ(engine.GetPopMenu("fav2")->ItemCount(), 0);
+}
+
+TEST_F(Favourites, AnItemMayDeleteItsOwnFavourite) {
+    TSkStract& engine = build(description("menu_del_favore*insert"));
+    engine.Favorites()->AddFavorite("Луна=moon");
+    TSkItem* item = engine.GetPopMenu("fav")->ItemAt(1);
+    ASSERT_EQ(item->actionText, "menu_del_favore*moon");
+    item->trigger();
+    EXPECT_TRUE(engine.Favorites()->Entries().isEmpty());
+    EXPECT_EQ(captions(*engine.GetPopMenu("fav")), QStringList({"Добавить", "Очистить"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Favourites, SurviveARestartInTheirOrder) {
