@@ -1,6 +1,7 @@
 // One main for every test binary: a QApplication exists (offscreen in CI), so
 // widget and web tests can run, and pure-logic tests pay only its start-up.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // CTest's ENVIRONMENT property does not reach tests found by gtest_discover_tests
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     if (!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
     setDefault("ZORVAN_MESSAGE_LOG", "/dev/null");  // no test may wait on a message box
+    // No test writes the user's own settings (favourites, positions); each run starts with none.
+    const QTemporaryDir settingsFolder;
+    setDefault("ZORVAN_SETTINGS", settingsFolder.filePath("settings.ini").toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // web views need it before the app
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
