@@ -19,20 +19,21 @@ void TSkComboBox::SetReadOnly(bool flag) {
     if (!flag) setInsertPolicy(QComboBox::NoInsert);
 }
 
+// Adding never chooses an entry by itself (Qt picks the first one added to an
+// empty box); only a choice raises the action.
 void TSkComboBox::AddItem(const QString& text, const QString& value) {
-    if (!text.isEmpty()) LoadItems({text + u';' + value});
+    if (text.isEmpty()) return;
+    const bool chosen = currentIndex() >= 0;
+    const QSignalBlocker quiet(this);
+    addItem(text, value);
+    if (!chosen) setCurrentIndex(-1);
 }
 
-// Filling never chooses an entry by itself (Qt picks the first one added to an
-// empty box); only a choice raises the action.
 void TSkComboBox::LoadItems(const QStringList& lines) {
-    const int chosen = currentIndex();
-    const QSignalBlocker quiet(this);
     for (QString line : lines) {
         const QString text = SplitFirst(line, QStringLiteral(";"));
-        if (!text.isEmpty()) addItem(text, line);
+        AddItem(text, line);
     }
-    if (chosen < 0) setCurrentIndex(-1);
 }
 
 void TSkComboBox::ClearItems() { clear(); }
