@@ -1,6 +1,7 @@
 #include "controls/SkEditBox.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace zv {
 namespace {
