@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "app/ModalWindow.h"
 #include "app/ProgressWindow.h"
 #include "archive/Archive.h"
 #include "archive/Paths.h"
@@ -11,6 +10,7 @@
 #include "controls/SkHtml.h"
 #include "controls/SkSpeedButton.h"
 #include "engine/Command.h"
+#include "engine/ModalRun.h"
 #include "engine/Stract.h"
 #include "platform/core/Services.h"
 #include "platform/core/Xml.h"
@@ -281,7 +281,7 @@ void TfrmMain::showModalWindow(const QString& description,
     engine.Activate();
     fill(engine);
     modalWindows_.append({&window, {&engine}, {description}});
-    ShowModal(window);
+    RunModal(&window);
     modalWindows_.removeLast();
 }
 

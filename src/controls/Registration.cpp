@@ -2,6 +2,7 @@
 
 #include "archive/Paths.h"
 #include "controls/FrmForm.h"
+#include "controls/HelpWindow.h"
 #include "controls/HtmlRegistration.h"
 #include "controls/InputRegistration.h"
 #include "controls/SkButton.h"
@@ -358,6 +359,7 @@ void RegisterControlTypes() {
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.
     dispatchHooks().newDialogWindow = [](QWidget* owner) { return WindowOf(*new TfrmFORM(owner)); };
+    InstallHelpWindow();
 }
 
 std::unique_ptr<EngineWindow> WindowOf(TSkForm& form) {

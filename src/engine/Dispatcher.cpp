@@ -7,6 +7,7 @@
 #include "engine/EngineWindow.h"
 #include "engine/Favorites.h"
 #include "engine/InputTargets.h"
+#include "engine/ModalRun.h"
 #include "engine/Stract.h"
 #include "engine/ValueForms.h"
 #include "platform/core/FileSystem.h"
@@ -435,32 +436,6 @@ void startFile(const QString& file, const QString& parameters) {
     if (!started) services().message(kCannotRun + file);
 }
 
-// Runs a local event loop until the window is hidden or gone, as a modal dialog does.
-class ModalRun : public QObject {
-public:
-    explicit ModalRun(QWidget* window) : window_(window) {}
-
-    void exec() {
-        if (!window_) return;
-        window_->installEventFilter(this);
-        connect(window_, &QObject::destroyed, &loop_, &QEventLoop::quit);
-        window_->setWindowModality(Qt::ApplicationModal);
-        window_->show();
-        if (window_ && window_->isVisible()) loop_.exec();
-        if (window_) window_->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Hide) loop_.quit();
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    QEventLoop loop_;
-};
-
 // The dialog's engine has no host callback, so its unknown commands are dropped.
 // Both go when the dialog closes: nothing uses the engine afterwards, and its
 // destructor saves the dialog's favourites and position.
@@ -475,7 +450,7 @@ void runDialog(QWidget* owner, const QString& descriptionFile) {
     TSkStract engine(std::move(window), descriptionFile);
     engine.Build();
     engine.Activate();
-    ModalRun(widget).exec();
+    RunModal(widget);
 }
 
 }  // namespace

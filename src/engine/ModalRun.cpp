@@ -1,4 +1,4 @@
-#include "app/ModalWindow.h"
+#include "engine/ModalRun.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -24,15 +24,16 @@ private:
 
 }  // namespace
 
-void ShowModal(QWidget& window) {
+void RunModal(QWidget* window) {
+    const QPointer<QWidget> guard(window);
+    if (!guard) return;
     QEventLoop loop;
     HideWatcher watcher(loop);
-    QPointer<QWidget> guard(&window);
-    window.installEventFilter(&watcher);
-    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window.setWindowModality(Qt::ApplicationModal);
-    window.show();
-    if (window.isVisible()) loop.exec();
+    window->installEventFilter(&watcher);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    if (guard && guard->isVisible()) loop.exec();
     if (guard) guard->removeEventFilter(&watcher);
 }
 
