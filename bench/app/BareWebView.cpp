@@ -3,6 +3,7 @@
 // window has painted, the moment Zorvan reports for its own main window.
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -10,6 +11,8 @@
 
 namespace {
 
+// Any paint in the window once the page has loaded: the web view draws the
+// page in a child widget of its own, which covers the window entirely.
 class Baseline : public QWidget {
 public:
     explicit Baseline(const QUrl& page) {
@@ -17,23 +20,25 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         auto* view = new QWebEngineView(this);
         layout->addWidget(view);
-        connect(view, &QWebEngineView::loadFinished, this, [this] {
+        connect(view, &QWebEngineView::loadFinished, this, [this, view] {
             loaded_ = true;
-            update();
+            view->update();
+            for (QWidget* child : view->findChildren<QWidget*>()) child->update();
         });
+        qApp->installEventFilter(this);
         view->load(page);
         resize(1060, 720);
     }
 
 protected:
-    bool event(QEvent* e) override {
-        const bool handled = QWidget::event(e);
-        if (e->type() == QEvent::Paint && loaded_ && !reported_) {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && loaded_ && !reported_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == this) {
             reported_ = true;
             std::fputs("painted\n", stderr);
             std::fflush(stderr);
         }
-        return handled;
+        return false;
     }
 
 private:

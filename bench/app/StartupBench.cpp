@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -77,9 +78,10 @@ std::optional<Launch> launch(const QString& program, const QStringList& argument
     const auto start = std::chrono::steady_clock::now();
     process.start(program, arguments);
     if (!process.waitForStarted(kLaunchTimeoutMs)) return std::nullopt;
+    process.setReadChannel(QProcess::StandardError);  // the marker comes there; waits wake on it
     QDeadlineTimer deadline(kLaunchTimeoutMs);
     while (!err.contains("painted\n") && !deadline.hasExpired() && process.state() == QProcess::Running) {
-        process.waitForReadyRead(100);
+        process.waitForReadyRead(20);
         err += process.readAllStandardError();
     }
     Launch result;
@@ -155,6 +157,12 @@ void BM_StartupAgainstBareWebView(benchmark::State& state) {
     state.counters["bare_tree_pss_mb"] = median(barePss);
     std::printf("start-up to the first painted window: Zorvan %.0f ms, bare web view %.0f ms\n",
                 median(ours) * 1000, median(bare) * 1000);
+    const auto list = [](const std::vector<double>& seconds) {
+        QStringList text;
+        for (double s : seconds) text << QString::number(s * 1000, 'f', 0);
+        return text.join(' ');
+    };
+    std::printf("each launch (ms): Zorvan %s; bare %s\n", qPrintable(list(ours)), qPrintable(list(bare)));
     std::printf("memory after start: Zorvan %.0f MB RSS (%.0f MB PSS with helpers), bare %.0f MB RSS (%.0f MB PSS)\n",
                 median(oursRss), median(oursPss), median(bareRss), median(barePss));
 }

@@ -117,7 +117,13 @@ TEST_F(Remote, SendDumpAndCloseDriveARunningProgram) {
     EXPECT_TRUE(window["visible"].toBool());
     const int startPage = window["page"].toInt();
 
+    // A send is answered before its action runs, and an action that arrives
+    // while another waits for its page runs inside it: wait for the list.
     ASSERT_EQ(client({"--send", "goto*1"}).exitCode, 0);
+    const QJsonObject list = dumpUntil([](const QJsonObject& d) {
+        return objectNamed(d, "html")["title"].toString() == QString::fromUtf8("Список");
+    });
+    ASSERT_EQ(objectNamed(list, "html")["title"].toString(), QString::fromUtf8("Список"));
     ASSERT_EQ(client({"--send", "info*0"}).exitCode, 0);
     const QJsonObject page = dumpUntil([](const QJsonObject& d) {
         return objectNamed(d, "html")["file"].toString().endsWith("t0.htm");
