@@ -41,6 +41,16 @@ bool htmlFields(QObject* object, QJsonObject& o) {
     o["title"] = viewer->documentTitle();
     o["history"] = history;
     o["position"] = viewer->position();
+    // The page's form fields, so a script can read a graded report.
+    static const char* const kKindNames[] = {"edit", "check", "combo", "radio", "other"};
+    QJsonArray forms;
+    for (const FormControl& control : viewer->formControls().read())
+        forms.append(QJsonObject{{"id", control.id},
+                                 {"type", kKindNames[static_cast<int>(control.kind)]},
+                                 {"checked", control.checked},
+                                 {"text", control.text},
+                                 {"color", control.color}});
+    o["forms"] = forms;
     return true;
 }
 

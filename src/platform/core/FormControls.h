@@ -19,6 +19,7 @@ struct FormControl {
     QMap<QString, QString> attributes;
     bool checked = false;
     QString text;  // an edit box's text, the selected item of a combo box
+    QString color;  // the background the page or the grading gave it; empty when none
 
     QString attribute(const QString& name) const { return attributes.value(name.toLower()); }
 };

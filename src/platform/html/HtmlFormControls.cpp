@@ -18,7 +18,7 @@ const char kReadScript[] =
     "var kind=tag=='select'?'combo':tag=='textarea'?'edit':type=='checkbox'?'check':type=='radio'?'radio':"
     "['text','password','search','email','number','tel','url'].indexOf(type)>=0?'edit':'other';"
     "var text=tag=='select'?(e.selectedIndex>=0?e.options[e.selectedIndex].text:''):kind=='edit'?e.value:'';"
-    "out.push([e.id,kind,a,!!e.checked,text]);});return out;})()";
+    "out.push([e.id,kind,a,!!e.checked,text,e.style.backgroundColor]);});return out;})()";
 
 // Each edit names its control by index; fields left out stay as they are. The
 // block of a control is an element other than a form control with the same id.
@@ -71,9 +71,9 @@ QList<FormControl> HtmlFormControls::read() {
     const QVariantList rows = viewer_.runAndWait(QString::fromLatin1(kReadScript).arg(QLatin1String(kControls))).toList();
     for (const QVariant& row : rows) {
         const QVariantList fields = row.toList();
-        if (fields.size() != 5) continue;
+        if (fields.size() != 6) continue;
         FormControl control{fields[0].toString(), kindOf(fields[1].toString()), {}, fields[3].toBool(),
-                            fields[4].toString()};
+                            fields[4].toString(), fields[5].toString()};
         const QVariantMap attributes = fields[2].toMap();
         for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
             control.attributes.insert(it.key(), it.value().toString());
