@@ -1,14 +1,13 @@
-// Composing a 200-question test from 4 files (and grading it), against handing
-// the same finished page over without composition. Both end in the same view hook, so
-// once the HTML view is plugged in there the ratio is the learner's wait for a
-// composed test against a ready-made one.
-#include "FakeForm.h"
+// Composing a 200-question test from 4 files and grading it in the HTML view,
+// against loading the same finished pages into the view without composition:
+// the learner's wait for a composed test against a ready-made one.
 #include "course/TestComposer.h"
 #include "course/TestSession.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Services.h"
+#include "platform/html/HtmlViewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,15 +18,10 @@ using namespace zv;
 
 namespace {
 
-// Where the HTML view goes: load the page and wait until it is laid out.
-// Empty until the view side of this benchmark is written; the pages then only
-// reach the point where the view would take them.
-std::function<void(const QString&)> g_showPageInView;
+HtmlViewer* g_view = nullptr;
 
-void showPage(const QString& html) {
-    if (g_showPageInView) g_showPageInView(html);
-    benchmark::DoNotOptimize(html.constData());
-}
+// Loads the page and waits until it is laid out, as the window shows a test.
+void showPage(const QString& html) { g_view->loadHtml(html); }
 
 constexpr int kFiles = 4;
 constexpr int kQuestionsPerFile = 50;
@@ -115,26 +109,22 @@ void BM_ComposeAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeAndShow)->Unit(benchmark::kMillisecond);
 
-// The window side of a test for the benchmark: pages go to the view hook, form
-// controls are read from the page's <input> tags.
+// The window side of a test for the benchmark: pages and their form controls
+// are the view's.
 class BenchHost : public TestHost {
 public:
-    zv::test::FakeForm form;
     void showProgress(bool) override {}
     void setBeforeTestView(const QString&) override {}
     void setTestView() override {}
     void setTimerText(const QString&) override {}
     void setTimerVisible(bool) override {}
-    void showDocument(const QString& html) override {
-        showPage(html);
-        form.loadInputs(html);
-    }
+    void showDocument(const QString& html) override { showPage(html); }
     void showTestButtons() override {}
     void hideTestButtons() override {}
     void dropFocus() override {}
     void relayout() override {}
     void setReportView() override {}
-    FormControls& formControls() override { return form; }
+    FormControls& formControls() override { return g_view->formControls(); }
 };
 
 // Keeps the journal the grading writes out of the user's data folder.
@@ -165,7 +155,12 @@ void BM_ComposeGradeAndShow(benchmark::State& state) {
     TestSession session(host, course().files, journal, benchOptions(), 1);
     for (auto _ : state) {
         session.StartTest();
-        for (zv::test::FakeControl& c : host.form.controls) c.checked = c.attribute("need") == u"1";
+        FormControls& form = g_view->formControls();
+        const QList<FormControl> controls = form.read();
+        QList<FormEdit> answers;
+        for (int i = 0; i < controls.size(); ++i)
+            answers.append({.index = i, .checked = controls[i].attribute("need") == u"1"});
+        form.apply(answers);
         session.GradeTest();
     }
     setServices(std::move(previous));
@@ -185,7 +180,14 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    HtmlViewer view;
+    view.resize(1000, 800);
+    view.show();
+    g_view = &view;
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
         if (base > 0) std::printf("%s: %.2fx\n", what, reporter.times[measured] / base);
     };
     ratio("compose and show / show the finished page", "BM_ComposeAndShow", "BM_ShowFinishedPage");
-    ratio("compose, grade and show both / show both finished", "BM_ComposeGradeAndShow",
+    ratio("compose, grade and show both / show both finished (target <= 1.5x)", "BM_ComposeGradeAndShow",
           "BM_ShowFinishedPageAndReport");
     benchmark::Shutdown();
     return 0;
