@@ -16,7 +16,9 @@
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,6 +99,46 @@ protected:
 QTemporaryDir* HostCommands::dir_ = nullptr;
 TfrmMain* HostCommands::window_ = nullptr;
 Services* HostCommands::previousServices_ = nullptr;
+
+// The first show lifts the window a little; later shows leave it where it is.
+TEST_F(HostCommands, LaterShowsDoNotMoveTheWindow) {
+    const QPoint shown = window_->pos();
+    for (int i = 0; i < 2; ++i) {
+        window_->hide();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        EXPECT_EQ(window_->pos(), shown);
+    }
+}
+
+// The reading window is modal: it is looked at and closed from the event loop
+// once it is listed among the open windows.
+TEST_F(HostCommands, ReadShowsTheFileInAModalWindow) {
+    QString description, file;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const QList<DumpedWindow> windows = window_->dumpedWindows();
+        if (windows.size() < 2 || !windows.last().window->isVisible()) return;
+        watcher.stop();
+        const DumpedWindow& read = windows.last();
+        description = read.descriptions.join(';');
+        if (!read.engines.isEmpty())
+            if (TSkHtml* view = read.engines.first()->GetHtml("html")) file = view->Viewer()->currentFile();
+        read.window->close();
+    });
+    watcher.start(50);
+    // Should the window never be seen, the test still ends.
+    QTimer::singleShot(20000, &watcher, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible()) w->close();
+    });
+    run("read*info\\t1.htm");
+    EXPECT_FALSE(watcher.isActive()) << "the reading window was never listed";
+    EXPECT_EQ(description, "struct_read.txt");
+    EXPECT_TRUE(file.endsWith("t1.htm")) << file.toStdString();
+    EXPECT_EQ(window_->dumpedWindows().size(), 1) << "the reading window is still listed";
+    EXPECT_EQ(messages(), QStringList{});
+}
 
 TEST_F(HostCommands, UnknownCommandsShowTheirNameAndChangeNothing) {
     run("goto*4");

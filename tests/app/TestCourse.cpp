@@ -249,6 +249,15 @@ width=600
 height=300
 )";
 
+const char* const kRead = R"([frm_read]
+type=form
+caption=Чтение
+
+[html]
+type=html
+align=client
+)";
+
 QString page(const QString& title) {
     return QStringLiteral("<html><head><title>%1</title></head><body><p>%1</p></body></html>\n").arg(title);
 }
@@ -260,6 +269,7 @@ void WriteTestCourse(const QString& folder) {
     write(folder, "struct_main.txt", kMain);
     write(folder, "struct_other.txt", kOther);
     write(folder, "struct_show.txt", kShow);
+    write(folder, "struct_read.txt", kRead);
     write(folder, "info/topic.xml", kTopicXml);
     write(folder, "info/header.html", "<html><head><title>Список</title></head><body><ul>\n");
     write(folder, "info/item.html", "<li><a href=\"%s*%d\">%s</a></li>\n");
