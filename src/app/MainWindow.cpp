@@ -23,6 +23,8 @@
 namespace zv {
 namespace {
 
+const QString kMsgPrintUnavailable = QStringLiteral("Печать в этой версии программы недоступна.");
+
 class NoFormControls : public FormControls {
 public:
     QList<FormControl> read() override { return {}; }
@@ -217,7 +219,7 @@ void TfrmMain::ShowMemraList() {
 }
 
 void TfrmMain::showList(PageKind kind) {
-    ApplyView(kind == PageKind::Info ? View::TheoryList : View::SummaryList, *this);
+    applyView(kind == PageKind::Info ? View::TheoryList : View::SummaryList);
     const QStringList lines = topics_->BuildList(kind);
     if (!html_) return;
     html_->LoadLines(lines);
@@ -243,8 +245,7 @@ bool TfrmMain::showPage(PageKind kind, const QString& topic) {
 
     hasPrevious_ = topics_->HasPrevious(currentTopic_, kind);
     hasNext_ = topics_->HasNext(currentTopic_, kind);
-    ApplyView(kind == PageKind::Info ? View::TheoryPage : View::SummaryPage, *this,
-              {hasPrevious_, hasNext_});
+    applyView(kind == PageKind::Info ? View::TheoryPage : View::SummaryPage, {hasPrevious_, hasNext_});
 
     const auto page = topics_->Page(currentTopic_, kind);
     if (!page) return false;
@@ -286,8 +287,9 @@ void TfrmMain::showModalWindow(const QString& description,
 }
 
 void TfrmMain::print() {
-    // Printing and the print preview arrive with print support; the mode is kept.
-    if (printMode_ == PrintMode::None) return;
+    // The print preview is not part of this build; the learner is told so
+    // rather than left with a button that does nothing.
+    if (printMode_ != PrintMode::None) services().message(kMsgPrintUnavailable);
 }
 
 void TfrmMain::showProgressWindow() {
@@ -313,6 +315,14 @@ bool TfrmMain::buttonDown(const QString& name) {
 }
 
 // --- View controls ------------------------------------------------------------
+
+void TfrmMain::applyView(View view, const ViewContext& context) {
+    // A test left for another view is dropped: its countdown must not grade
+    // whatever page the view shows by then.
+    const bool testView = view == View::TestInProgress || view == View::Report;
+    if (!testView && session_ && session_->hasTest()) session_->AbandonTest();
+    ApplyView(view, *this, context);
+}
 
 void TfrmMain::setVisible(const QString& name, bool visible) {
     if (auto* widget = qobject_cast<QWidget*>(showEngine_->GetControl(name))) widget->setVisible(visible);
@@ -365,11 +375,11 @@ void TfrmMain::showProgress(bool shown) {
 }
 
 void TfrmMain::setBeforeTestView(const QString& page) {
-    ApplyView(View::BeforeTest, *this);
+    applyView(View::BeforeTest);
     if (html_) html_->LoadFile(page);
 }
 
-void TfrmMain::setTestView() { ApplyView(View::TestInProgress, *this); }
+void TfrmMain::setTestView() { applyView(View::TestInProgress); }
 
 void TfrmMain::setTimerText(const QString& text) {
     if (timerLabel_) timerLabel_->SetFullCaption(text);
@@ -408,7 +418,7 @@ void TfrmMain::relayout() {
 }
 
 void TfrmMain::setReportView() {
-    ApplyView(View::Report, *this);
+    applyView(View::Report);
     updateJournalButton();
 }
 
@@ -419,7 +429,7 @@ FormControls& TfrmMain::formControls() {
 
 // --- The journal's view -------------------------------------------------------
 
-void TfrmMain::setJournalView() { ApplyView(View::Journal, *this); }
+void TfrmMain::setJournalView() { applyView(View::Journal); }
 
 void TfrmMain::loadJournalFile(const QString& windowsPath) {
     if (html_) html_->LoadFile(windowsPath);

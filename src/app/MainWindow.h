@@ -56,6 +56,7 @@ private:
     void readOptions();
     std::unique_ptr<TSkStract> buildEngine(const QString& file);
     void activate(TSkStract& engine);
+    void applyView(View view, const ViewContext& context = {});
     void pressButton(const QString& name);
     bool buttonDown(const QString& name);
     void showList(PageKind kind);
