@@ -58,7 +58,7 @@ bool speedButtonFields(QObject* object, QJsonObject& o) {
     auto* button = qobject_cast<TSkSpeedButton*>(object);
     if (!button) return false;
     o["caption"] = button->text();
-    o["down"] = button->latched;
+    o["down"] = button->downState();
     return true;
 }
 

@@ -154,6 +154,13 @@ void TfrmMain::readOptions() {
     infoFolder_ = options_.ReadText("dir_info");
     topics_ = std::make_unique<TopicBook>(files_, infoFolder_);
     journal_ = std::make_unique<Journal>(options_.ReadText("dir_journal"));
+    // The test options are read at start so a bad colour is reported at once,
+    // as start-up reports it; the course still opens for reading.
+    try {
+        TestOptions::FromOptions(options_);
+    } catch (const ConversionError& error) {
+        services().message(error.text);
+    }
 }
 
 std::unique_ptr<TSkStract> TfrmMain::buildEngine(const QString& file) {
@@ -311,7 +318,7 @@ void TfrmMain::pressButton(const QString& name) {
 
 bool TfrmMain::buttonDown(const QString& name) {
     auto* button = showEngine_->GetSpButton(name);
-    return button && button->latched;
+    return button && button->downState();
 }
 
 // --- View controls ------------------------------------------------------------

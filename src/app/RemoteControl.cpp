@@ -63,9 +63,10 @@ void RemoteServer::serveNext() {
                 socket->write("ok\n");
                 socket->flush();
                 socket->disconnectFromServer();
+                pending_.enqueue(line.section(u'\t', 1));
                 // Dispatch from the event loop, not from inside this socket's
                 // handler: the action may open a modal window.
-                QTimer::singleShot(0, this, [this, action = line.section(u'\t', 1)] { onSend_(action); });
+                QTimer::singleShot(0, this, &RemoteServer::runPending);
                 return;
             }
             if (verb == u"dump") answer = onDump_();
@@ -74,6 +75,15 @@ void RemoteServer::serveNext() {
             socket->disconnectFromServer();
         });
     }
+}
+
+void RemoteServer::runPending() {
+    // Actions wait for the one before them, even when it waits for a page in a
+    // nested event loop, so a script's sends take effect in order.
+    if (running_) return;
+    running_ = true;
+    while (!pending_.isEmpty()) onSend_(pending_.dequeue());
+    running_ = false;
 }
 
 int remoteSend(const QString& action, const QString& name) {

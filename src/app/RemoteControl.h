@@ -2,7 +2,10 @@
 // Remote control of a running Zorvan for kiosks, scripted demos and checks:
 // a local socket readable only by the user. One request per connection, one
 // line: "send\t<action>" or "dump"; the answer is "ok", "error" or the dump.
+// Sent actions run one after another; one that opens a modal window holds the
+// later ones until the window closes.
 #include <QObject>
+#include <QQueue>
 #include <QString>
 #include <functional>
 
@@ -23,10 +26,13 @@ public:
 
 private:
     void serveNext();
+    void runPending();
 
     SendHandler onSend_;
     DumpHandler onDump_;
     QLocalServer* server_;
+    QQueue<QString> pending_;
+    bool running_ = false;
 };
 
 // Client side, for `zorvan --send` and `zorvan --dump`. Exit codes: 0 delivered,

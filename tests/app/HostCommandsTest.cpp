@@ -292,7 +292,7 @@ TEST_F(HostCommands, GoBackReturnsToTheListWhereItWasLeft) {
 // the others of its group latched, and the window asks the latched flag
 // instead of the down state, so after "goto*3" every walk opens theory pages
 // and after "goto*1" every "go_back" shows the summary list.
-TEST_F(HostCommands, DISABLED_TheModeButtonPressedLastDecidesBackAndWalk) {
+TEST_F(HostCommands, TheModeButtonPressedLastDecidesBackAndWalk) {
     struct Step {
         const char* action;
         const char* file;       // the page shown after it, if any
