@@ -17,3 +17,14 @@ function(zv_test)
   # The test main sets the offscreen, web-engine and message-log defaults.
   gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, so a
+# new test, benchmark or tool folder joins the build on its own.
+function(zv_add_subfolders)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(d IN LISTS entries)
+    if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
