@@ -265,7 +265,9 @@ TEST_F(HostCommands, WalkingSkipsTopicsWithoutPages) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.action);
         run(step.action);
-        if (step.file) EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
+        if (step.file) {
+            EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
+        }
     }
     EXPECT_EQ(messages(), QStringList{});
 }
@@ -307,8 +309,12 @@ TEST_F(HostCommands, TheModeButtonPressedLastDecidesBackAndWalk) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.action);
         run(step.action);
-        if (step.file) EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
-        if (step.firstLink) EXPECT_EQ(links().value(0), step.firstLink);
+        if (step.file) {
+            EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
+        }
+        if (step.firstLink) {
+            EXPECT_EQ(links().value(0), step.firstLink);
+        }
     }
 }
 
