@@ -29,7 +29,8 @@ build() {
   if [ ! -f "$BUILD/build.ninja" ]; then
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   fi
-  cmake --build "$BUILD" --parallel 2 -- --quiet
+  cmake --build "$BUILD" --parallel 2 -- --quiet | { grep -v '^ninja: no work to do' || true; }
+  return "${PIPESTATUS[0]}"
 }
 
 # Packs a course folder into its interface.dat when any file in it is newer.

@@ -72,6 +72,9 @@ void describe(QCommandLineParser& parser) {
 }
 
 int main(int argc, char** argv) {
+    // The engine's report of its graphics set-up is noise to a learner; the
+    // rules are read once, at the first message, so they are set first.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.webenginecontext=false");
     QCoreApplication::setApplicationName("zorvan");
     QCoreApplication::setApplicationVersion(ZORVAN_VERSION);
     QCommandLineParser parser;
