@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -72,9 +73,8 @@ void describe(QCommandLineParser& parser) {
 }
 
 int main(int argc, char** argv) {
-    // The engine's report of its graphics set-up is noise to a learner; the
-    // rules are read once, at the first message, so they are set first.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "qt.webenginecontext=false");
+    // The engine's report of its graphics set-up is noise to a learner.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) QLoggingCategory::setFilterRules("qt.webenginecontext=false");
     QCoreApplication::setApplicationName("zorvan");
     QCoreApplication::setApplicationVersion(ZORVAN_VERSION);
     QCommandLineParser parser;
