@@ -71,6 +71,25 @@ void BM_ReadDirectoryBytes(benchmark::State& state) {
     }
 }
 
+// The least an open that checks every entry can do: read the bytes and step from
+// entry to entry by their name lengths. Each step waits for the length read before
+// it, so this chain, not the hashing, bounds how fast any such open can be.
+void BM_ReadAndWalkDirectory(benchmark::State& state) {
+    const QString path = manyMembersArchive();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const QByteArray header = file.read(kArchiveHeaderSize);
+        file.seek(qFromLittleEndian<quint32>(header.constData() + 7));
+        const QByteArray bytes = file.readAll();
+        const char* p = bytes.constData();
+        const char* const end = p + bytes.size();
+        qsizetype entries = 0;
+        for (; p < end; ++entries) p += 1 + quint8(*p) + 4 + 4 + 1;
+        benchmark::DoNotOptimize(entries);
+    }
+}
+
 void BM_OpenArchive(benchmark::State& state) {
     const QString path = fs::toWindows(manyMembersArchive());
     for (auto _ : state) {
@@ -133,6 +152,7 @@ void BM_ExtractOneGiB(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadDirectoryBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndWalkDirectory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanForEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
@@ -176,6 +196,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.printRatio("open vs directory read", "BM_OpenArchive", "BM_ReadDirectoryBytes", "<= 3");
+    reporter.printRatio("read and walk vs directory read", "BM_ReadAndWalkDirectory", "BM_ReadDirectoryBytes",
+                        "none: the floor of a checking open");
     reporter.printRate("lookups in another case", "BM_FindEveryMemberInCapitals", ">= 5");
     reporter.printRatio("scan from the end vs index lookup", "BM_ScanForEveryMemberInCapitals",
                         "BM_FindEveryMemberInCapitals", "> 1");

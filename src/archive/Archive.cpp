@@ -6,6 +6,8 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Services.h"
 
+#include <QFileInfo>
+
 namespace zv {
 namespace {
 
@@ -44,14 +46,16 @@ TPack::TPack(const QString& name) {
 bool OpenArchive(const QString& path) {
     OpenArchiveState& s = state();
     s.baseFolder = ProgramFolder();
-    if (!fs::fileExists(path)) return false;
+    // The path is mapped to the host once: each mapping asks the file system about every folder.
+    const QString hostPath = fs::toHost(path);
+    if (hostPath.isEmpty() || !QFileInfo(hostPath).isFile()) return false;
     // Also when `path` is the open archive: its directory is then read afresh.
     CloseArchive();
     s.name = path;
     const qsizetype folderEnd = path.lastIndexOf(u'\\');
     if (folderEnd >= 0) s.baseFolder = path.left(folderEnd + 1);
     ArchiveError error = ArchiveError::None;
-    s.file = ArchiveFile::open(fs::toHost(path), error);
+    s.file = ArchiveFile::open(hostPath, error);
     if (s.file) return true;
     if (error == ArchiveError::BadSignature) services().message(kMsgBadSignature);
     CloseArchive();

@@ -11,10 +11,16 @@
 #include <cstring>
 #include <utility>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace zv {
 namespace {
 
 constexpr int kEntryFixedBytes = 1 + 4 + 4 + 1;  // length, size, offset, flag
+// Directory bytes per index bucket: with the usual names of 20-40 bytes about
+// one entry per bucket, and a few for the shortest.
+constexpr qsizetype kBytesPerBucket = 64;
 
 quint32 readLe32(const char* p) {
     quint32 value;
@@ -100,6 +106,13 @@ void scrambleBytes(QByteArray& bytes) {
     constexpr quint64 kWideKey = 0x0101010101010101ull * kScrambleKey;
     char* p = bytes.data();
     qsizetype left = bytes.size();
+    // Four words a step, which the compiler turns into vector operations.
+    for (; left >= 32; p += 32, left -= 32) {
+        quint64 words[4];
+        std::memcpy(words, p, 32);
+        for (quint64& word : words) word ^= kWideKey;
+        std::memcpy(p, words, 32);
+    }
     for (; left >= 8; p += 8, left -= 8) {
         quint64 word;
         std::memcpy(&word, p, 8);
@@ -112,71 +125,65 @@ void scrambleBytes(QByteArray& bytes) {
 // --- directory ---
 
 std::optional<ArchiveDirectory> ArchiveDirectory::parse(QByteArray bytes) {
-    ArchiveDirectory directory;
     const char* data = bytes.constData();
     const qsizetype end = bytes.size();
-    directory.items_.reserve(size_t(end / (kEntryFixedBytes + 8)));
+    ArchiveDirectory directory;
+    // No entry is shorter than its fixed part: the reservation is never outgrown,
+    // and the pages past the last record are never touched.
+    directory.items_.reserve(size_t(end / kEntryFixedBytes) + 1);
+    // The bucket count follows the directory's size, known before its entries are
+    // counted, so one walk checks, records, hashes and indexes every entry.
+    const size_t buckets = std::max<size_t>(2, std::bit_ceil(size_t(end / kBytesPerBucket)));
+    directory.bucketShift_ = 32 - std::countr_zero(buckets);
+    directory.bucketLast_.assign(buckets, kNoItem);
+    quint32* bucketLast = directory.bucketLast_.data();
+    const int shift = directory.bucketShift_;
     qsizetype pos = 0;
     // At least one entry is read, so an empty directory counts as cut.
     do {
         if (pos >= end) return std::nullopt;
         const quint8 length = quint8(data[pos]);
         if (end - pos < kEntryFixedBytes + length) return std::nullopt;
-        const char* fixed = data + pos + 1 + length;
-        const QByteArrayView name(data + pos + 1, length);
-        directory.items_.push_back(
-            Item{hashName(name), quint32(pos + 1), readLe32(fixed + 4), readLe32(fixed), length, quint8(fixed[8])});
+        const quint32 hash = hashName(QByteArrayView(data + pos + 1, length));
+        // Each entry links to the one it follows in its bucket: a walk from the
+        // bucket's last entry is the scan from the end of the directory.
+        quint32& last = bucketLast[hash >> shift];
+        const quint32 index = quint32(directory.items_.size());
+        directory.items_.push_back(Item{quint32(pos + 1), hash, std::exchange(last, index)});
         pos += kEntryFixedBytes + length;
     } while (pos < end);
     directory.bytes_ = std::move(bytes);
-    directory.buildIndex();
     return directory;
 }
 
 QByteArrayView ArchiveDirectory::nameOf(const Item& item) const {
-    return QByteArrayView(bytes_.constData() + item.nameAt, item.nameLength);
+    const char* name = bytes_.constData() + item.nameAt;
+    return QByteArrayView(name, quint8(name[-1]));
 }
 
 ArchiveEntry ArchiveDirectory::entry(int index) const {
-    const Item& item = items_[size_t(index)];
-    return ArchiveEntry{nameOf(item), item.offset, item.size, item.flag};
-}
-
-// Entries grouped by the top bits of their hash, about one per bucket, in
-// directory order inside each bucket: built by counting and placing, which
-// costs an open no branchy probing, and a scan of a bucket from its end gives
-// the answer of a scan from the end of the directory.
-void ArchiveDirectory::buildIndex() {
-    if (items_.empty()) return;
-    const size_t buckets = std::max<size_t>(2, std::bit_ceil(items_.size()));
-    bucketShift_ = 32 - std::countr_zero(buckets);
-    bucketEnd_.assign(buckets, 0);
-    for (const Item& item : items_) ++bucketEnd_[item.hash >> bucketShift_];
-    quint32 start = 0;
-    for (quint32& end : bucketEnd_) start = std::exchange(end, start) + start;  // now each bucket's start
-    byBucket_.resize(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const quint32 hash = items_[i].hash;
-        byBucket_[bucketEnd_[hash >> bucketShift_]++] = Hashed{hash, qint32(i)};  // start moves to the end
-    }
+    const QByteArrayView name = nameOf(items_[size_t(index)]);
+    const char* fixed = name.data() + name.size();
+    return ArchiveEntry{name, readLe32(fixed + 4), readLe32(fixed), quint8(fixed[8])};
 }
 
 int ArchiveDirectory::find(QByteArrayView key) const {
-    if (byBucket_.empty()) return -1;
+    if (items_.empty()) return -1;
     const quint32 hash = hashName(key);
-    const size_t bucket = hash >> bucketShift_;
-    const quint32 begin = bucket == 0 ? 0 : bucketEnd_[bucket - 1];
-    for (quint32 at = bucketEnd_[bucket]; at > begin; --at) {
-        const Hashed& candidate = byBucket_[at - 1];
-        if (candidate.hash == hash && nameOf(items_[size_t(candidate.index)]) == key) return candidate.index;
+    for (quint32 at = bucketLast_[hash >> bucketShift_]; at != kNoItem;) {
+        const Item& candidate = items_[at];
+        if (candidate.hash == hash && nameOf(candidate) == key) return int(at);
+        at = candidate.previous;
     }
     return -1;
 }
 
 // --- file ---
 
-ArchiveFile::ArchiveFile(std::unique_ptr<QIODevice> device, ArchiveDirectory directory)
-    : device_(std::move(device)), directory_(std::move(directory)) {}
+ArchiveFile::ArchiveFile(std::unique_ptr<QIODevice> device, qint64 size, ArchiveDirectory directory)
+    : device_(std::move(device)), size_(size), directory_(std::move(directory)) {
+    if (auto* file = qobject_cast<QFile*>(device_.get())) handle_ = file->handle();
+}
 
 std::unique_ptr<ArchiveFile> ArchiveFile::open(const QString& hostPath, ArchiveError& error) {
     // Unbuffered: members are read whole, straight into their destination.
@@ -195,7 +202,7 @@ std::unique_ptr<ArchiveFile> ArchiveFile::open(std::unique_ptr<QIODevice> device
     };
     error = ArchiveError::None;
     const qint64 fileSize = device->size();
-    if (fileSize == 0) return std::unique_ptr<ArchiveFile>(new ArchiveFile(std::move(device), {}));
+    if (fileSize == 0) return std::unique_ptr<ArchiveFile>(new ArchiveFile(std::move(device), 0, {}));
 
     const QByteArray header = device->read(kArchiveHeaderSize);
     if (header.size() < kArchiveHeaderSize) return fail(ArchiveError::ShortHeader);
@@ -209,15 +216,34 @@ std::unique_ptr<ArchiveFile> ArchiveFile::open(std::unique_ptr<QIODevice> device
     CopyStreamBytes(*device, bytes, fileSize - directoryOffset);
     auto directory = ArchiveDirectory::parse(std::move(bytes));
     if (!directory) return fail(ArchiveError::CutEntry);
-    return std::unique_ptr<ArchiveFile>(new ArchiveFile(std::move(device), std::move(*directory)));
+    return std::unique_ptr<ArchiveFile>(new ArchiveFile(std::move(device), fileSize, std::move(*directory)));
 }
 
 bool ArchiveFile::readMember(int index, QByteArray& destination) {
     const ArchiveEntry entry = directory_.entry(index);
-    if (qint64(entry.offset) + entry.size > device_->size() || !device_->seek(entry.offset)) return false;
-    CopyStreamBytes(*device_, destination, entry.size);
+    if (qint64(entry.offset) + entry.size > size_) return false;
+    readAt(entry.offset, destination, entry.size);
     if (entry.scrambled()) scrambleBytes(destination);
     return true;
+}
+
+// A plain file is read with one system call a member, and no seek, as members are
+// read whole and often; the rest of a short read stays zero, as with a stream.
+void ArchiveFile::readAt(qint64 offset, QByteArray& destination, qint64 count) {
+    if (handle_ < 0) {
+        if (device_->seek(offset)) CopyStreamBytes(*device_, destination, count);
+        else destination.fill(0, count);
+        return;
+    }
+    destination.resize(count);
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(handle_, destination.data() + got, size_t(count - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    if (got < count) std::memset(destination.data() + got, 0, size_t(count - got));
 }
 
 // A short read is no error: the rest stays zero (the caller checked the range first).

@@ -57,25 +57,22 @@ public:
     int find(QByteArrayView key) const;
 
 private:
+    // Where the name starts, its hash and the entry before it in its bucket: the
+    // rest of an entry is read from the directory bytes on request, so an open
+    // writes little fresh memory.
     struct Item {
-        quint32 hash;
         quint32 nameAt;
-        quint32 offset;
-        quint32 size;
-        quint8 nameLength;
-        quint8 flag;
-    };
-    struct Hashed {
         quint32 hash;
-        qint32 index;
+        quint32 previous;
     };
+    static constexpr quint32 kNoItem = ~quint32(0);
     QByteArrayView nameOf(const Item& item) const;
-    void buildIndex();
 
     QByteArray bytes_;
     std::vector<Item> items_;
-    std::vector<Hashed> byBucket_;
-    std::vector<quint32> bucketEnd_;  // one past each bucket's last entry in byBucket_
+    // Entries bucketed by the top bits of their hash, a few per bucket; each
+    // bucket's last entry in directory order, kNoItem when empty.
+    std::vector<quint32> bucketLast_;
     int bucketShift_ = 32;
 };
 
@@ -91,9 +88,12 @@ public:
     bool readMember(int index, QByteArray& destination);
 
 private:
-    ArchiveFile(std::unique_ptr<QIODevice> device, ArchiveDirectory directory);
+    ArchiveFile(std::unique_ptr<QIODevice> device, qint64 size, ArchiveDirectory directory);
+    void readAt(qint64 offset, QByteArray& destination, qint64 count);
 
     std::unique_ptr<QIODevice> device_;
+    qint64 size_ = 0;  // taken at open: the archive is not expected to change under the program
+    int handle_ = -1;  // the file's descriptor when it is a plain file, for one positioned read a member
     ArchiveDirectory directory_;
 };
 

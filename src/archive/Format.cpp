@@ -78,29 +78,29 @@ public:
     SpecifierReader(const QString& pattern, qsizetype position) : pattern_(pattern), pos_(position) {}
 
     std::optional<Specifier> read() {
-        Specifier spec;
+        Specifier specifier;
         std::optional<int> number = digits();
         if (number && peek() == u':') {
-            spec.index = number;
+            specifier.index = number;
             ++pos_;
             number.reset();
         }
         if (!number) {
             if (peek() == u'-') {
-                spec.leftJustify = true;
+                specifier.leftJustify = true;
                 ++pos_;
             }
             number = digits();
         }
-        spec.width = number.value_or(0);
+        specifier.width = number.value_or(0);
         if (peek() == u'.') {
             ++pos_;
-            spec.precision = digits().value_or(0);
+            specifier.precision = digits().value_or(0);
         }
         if (failed_ || pos_ >= pattern_.size()) return std::nullopt;
-        spec.convert = converterFor(pattern_[pos_++]);
-        if (!spec.convert) return std::nullopt;
-        return spec;
+        specifier.convert = converterFor(pattern_[pos_++]);
+        if (!specifier.convert) return std::nullopt;
+        return specifier;
     }
 
     qsizetype position() const { return pos_; }
@@ -143,14 +143,14 @@ QString Format(const QString& pattern, const QVariantList& arguments) {
             continue;
         }
         SpecifierReader reader(pattern, i + 1);
-        const std::optional<Specifier> spec = reader.read();
-        if (!spec) badTemplate(pattern);
-        const int argument = spec->index.value_or(nextArgument);
+        const std::optional<Specifier> specifier = reader.read();
+        if (!specifier) badTemplate(pattern);
+        const int argument = specifier->index.value_or(nextArgument);
         if (argument >= arguments.size()) badTemplate(pattern);
         nextArgument = argument + 1;
-        const std::optional<QString> text = spec->convert(arguments[argument], spec->precision);
+        const std::optional<QString> text = specifier->convert(arguments[argument], specifier->precision);
         if (!text) badTemplate(pattern);
-        result += spec->leftJustify ? text->leftJustified(spec->width) : text->rightJustified(spec->width);
+        result += specifier->leftJustify ? text->leftJustified(specifier->width) : text->rightJustified(specifier->width);
         i = reader.position() - 1;
     }
     return result;

@@ -326,8 +326,8 @@ KeyTable formKeys() {
         .add("moving", read::Boolean{false}, setField(&TSkForm::moveByDragging))
         .add("esc_close", read::Boolean{false}, setField(&TSkForm::closeOnEsc))
         .add("message_font", read::Font{},
-             [](TSkForm& f, const FontSpec& spec) {
-                 ParseFont(f.messageFont, f.messageFontColor, spec);
+             [](TSkForm& f, const FontSpec& wanted) {
+                 ParseFont(f.messageFont, f.messageFontColor, wanted);
              })
         .add("effect", read::Text{}, setField(&TSkForm::effectName))
         .add("but_max", read::Text{},

@@ -55,14 +55,14 @@ auto colour(std::optional<QColor> TreeColours::*part) {
 
 // The font's colour must beat the theme's rule for trees, so it joins the tree's
 // own style sheet too.
-void treeFont(TSkTree& tree, const FontSpec& spec) {
-    ApplyFont(tree, spec);
-    if (spec.colour)
-        colour<TSkTree>(&TreeColours::text)(tree, toQColor(*spec.colour));
+void treeFont(TSkTree& tree, const FontSpec& wanted) {
+    ApplyFont(tree, wanted);
+    if (wanted.colour)
+        colour<TSkTree>(&TreeColours::text)(tree, toQColor(*wanted.colour));
 }
 
-void selectedFont(TSkTree& tree, const FontSpec& spec) {
-    ParseFont(tree.selectedFont, tree.selectedFontColor, spec);
+void selectedFont(TSkTree& tree, const FontSpec& wanted) {
+    ParseFont(tree.selectedFont, tree.selectedFontColor, wanted);
     tree.viewport()->update();
 }
 

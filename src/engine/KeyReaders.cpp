@@ -17,11 +17,11 @@ Qt::Alignment read::TextAlignment::operator()(const QString& v, TSkStract&) cons
     return Qt::AlignCenter;
 }
 
-void ApplySkin(QWidget& control, const SkinSpec& spec, TSkStract& engine, bool extraFile) {
-    if (!spec.first.isEmpty()) setThemeObject(&control, spec.first);
+void ApplySkin(QWidget& control, const SkinSpec& wanted, TSkStract& engine, bool extraFile) {
+    if (!wanted.first.isEmpty()) setThemeObject(&control, wanted.first);
     // A file the holder loaded before leaves the control's theme as it is.
-    if (extraFile && engine.Skins().AddSkin(spec.second))
-        engine.Skins().FindLink(spec.second)->linkTo(&control);
+    if (extraFile && engine.Skins().AddSkin(wanted.second))
+        engine.Skins().FindLink(wanted.second)->linkTo(&control);
 }
 
 }  // namespace zv

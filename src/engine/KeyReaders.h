@@ -63,7 +63,7 @@ struct ObjectAs {
 
 // The skin key: the theme object; with `extraFile`, a theme file that links the
 // control when the engine's skin holder loads it for the first time.
-void ApplySkin(QWidget& control, const SkinSpec& spec, TSkStract& engine, bool extraFile);
+void ApplySkin(QWidget& control, const SkinSpec& wanted, TSkStract& engine, bool extraFile);
 
 template <class T>
 class KeysOf {

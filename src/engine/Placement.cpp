@@ -29,12 +29,12 @@ Edges placeAxis(std::optional<int> nearDistance, std::optional<int> farDistance,
 
 }  // namespace
 
-OpenAxes ApplyAnchor(QWidget& control, const AnchorSpec& spec) {
+OpenAxes ApplyAnchor(QWidget& control, const AnchorSpec& wanted) {
     const QWidget* parent = control.parentWidget();
     const QRect client = parent ? parent->contentsRect() : QRect();
-    const Edges h = placeAxis(spec.left, spec.right, control.width(), control.x(), client.width(),
+    const Edges h = placeAxis(wanted.left, wanted.right, control.width(), control.x(), client.width(),
                               Anchor::Left, Anchor::Right);
-    const Edges v = placeAxis(spec.top, spec.bottom, control.height(), control.y(), client.height(),
+    const Edges v = placeAxis(wanted.top, wanted.bottom, control.height(), control.y(), client.height(),
                               Anchor::Top, Anchor::Bottom);
     layout::setBounds(&control, QRect(h.low, v.low, h.high - h.low, v.high - v.low));
     layout::setAnchors(&control, h.anchors | v.anchors);

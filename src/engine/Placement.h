@@ -13,6 +13,6 @@ struct OpenAxes {
     bool vertical = false;
 };
 
-OpenAxes ApplyAnchor(QWidget& control, const AnchorSpec& spec);
+OpenAxes ApplyAnchor(QWidget& control, const AnchorSpec& wanted);
 
 }  // namespace zv

@@ -162,8 +162,8 @@ void TSkStract::SetProperty(QObject* object, const QString& name, const QString&
         layout::setAnchors(widget, remembered);
 }
 
-void TSkStract::ShowSplash(const QString& specification) {
-    QString rest = specification;
+void TSkStract::ShowSplash(const QString& description) {
+    QString rest = description;
     const QString file = SplitFirst(rest, QStringLiteral("*"));
     splashStep_ = 1;
     const QImage picture = LoadSplashPicture(file);

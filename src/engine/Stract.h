@@ -114,7 +114,7 @@ public:
     void SetProperty(QObject* object, const QString& name, const QString& type);
 
     // The splash window a form section may open while the window is built.
-    void ShowSplash(const QString& specification);
+    void ShowSplash(const QString& description);
     void StepSplash();
     void CloseSplash();
     // The splash's progress bar position; -1 while there is none.

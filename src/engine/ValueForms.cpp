@@ -48,35 +48,35 @@ int ReadInteger(const QString& text) {
 
 FontSpec ReadFontSpec(const QString& text) {
     QString rest = text;
-    FontSpec spec;
-    spec.name = SplitFirst(rest, QStringLiteral("*"));
+    FontSpec wanted;
+    wanted.name = SplitFirst(rest, QStringLiteral("*"));
     const QString size = SplitFirst(rest, QStringLiteral("*"));
     const QString colour = SplitFirst(rest, QStringLiteral("*"));
-    if (!size.isEmpty()) spec.pointSize = ReadInteger(size);
-    if (!colour.isEmpty()) spec.colour = ParseColor(colour);
-    if (!rest.isEmpty()) spec.style = rest.toLower();
-    return spec;
+    if (!size.isEmpty()) wanted.pointSize = ReadInteger(size);
+    if (!colour.isEmpty()) wanted.colour = ParseColor(colour);
+    if (!rest.isEmpty()) wanted.style = rest.toLower();
+    return wanted;
 }
 
-void ParseFont(QFont& font, QColor& colour, const FontSpec& spec) {
-    if (!spec.name.isEmpty()) font.setFamily(spec.name);
+void ParseFont(QFont& font, QColor& colour, const FontSpec& wanted) {
+    if (!wanted.name.isEmpty()) font.setFamily(wanted.name);
     // Qt refuses sizes below 1 point; such a size leaves the font as it was.
-    if (spec.pointSize && *spec.pointSize > 0) font.setPointSize(*spec.pointSize);
-    if (spec.colour) colour = toQColor(*spec.colour);
-    if (spec.style) {
-        font.setItalic(spec.style->contains(u'i'));
-        font.setBold(spec.style->contains(u'b'));
-        font.setUnderline(spec.style->contains(u'u'));
+    if (wanted.pointSize && *wanted.pointSize > 0) font.setPointSize(*wanted.pointSize);
+    if (wanted.colour) colour = toQColor(*wanted.colour);
+    if (wanted.style) {
+        font.setItalic(wanted.style->contains(u'i'));
+        font.setBold(wanted.style->contains(u'b'));
+        font.setUnderline(wanted.style->contains(u'u'));
     }
 }
 
-void ApplyFont(QWidget& widget, const FontSpec& spec) {
+void ApplyFont(QWidget& widget, const FontSpec& wanted) {
     QFont font = widget.font();
     QPalette palette = widget.palette();
     QColor colour = palette.color(QPalette::WindowText);
-    ParseFont(font, colour, spec);
+    ParseFont(font, colour, wanted);
     widget.setFont(font);
-    if (spec.colour) {
+    if (wanted.colour) {
         for (QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             palette.setColor(role, colour);
@@ -90,12 +90,12 @@ SkinSpec ReadSkinSpec(const QString& text) {
 
 AnchorSpec ReadAnchorSpec(const QString& text) {
     QString rest = text;
-    AnchorSpec spec;
-    for (std::optional<int>* field : {&spec.left, &spec.top, &spec.right, &spec.bottom}) {
+    AnchorSpec wanted;
+    for (std::optional<int>* field : {&wanted.left, &wanted.top, &wanted.right, &wanted.bottom}) {
         const QString value = SplitFirst(rest, QStringLiteral(" "));
         if (value != QLatin1String("*")) *field = ReadInteger(value);
     }
-    return spec;
+    return wanted;
 }
 
 namespace {

@@ -26,10 +26,10 @@ struct FontSpec {
     std::optional<QString> style;
 };
 FontSpec ReadFontSpec(const QString& text);  // throws ConversionError
-// Changes `font` (and `colour`, the font colour) as the specification says.
-void ParseFont(QFont& font, QColor& colour, const FontSpec& spec);
+// Changes `font` (and `colour`, the font colour) as the font text says.
+void ParseFont(QFont& font, QColor& colour, const FontSpec& wanted);
 // A widget's font and its text colour (the foreground roles of its palette).
-void ApplyFont(QWidget& widget, const FontSpec& spec);
+void ApplyFont(QWidget& widget, const FontSpec& wanted);
 
 // "theme object*extra theme file" for controls; the window reads its fields the
 // other way round.

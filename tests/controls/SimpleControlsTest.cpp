@@ -94,7 +94,7 @@ TEST(ControlAction, AnchorIsBelowTheControlOnScreen) {
     auto* b = new TSkSpeedButton(&window);
     layout::setBounds(b, QRect(10, 20, 80, 30));
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const RHelpAction a = anchoredAction(b, "menu_show*favorites");
     const QPoint corner = b->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(a.action, "menu_show*favorites");
@@ -133,8 +133,8 @@ TYPED_TEST(PanelTest, PixelSpecKeepsTheStoredPercentage) {
 }
 
 TYPED_TEST(PanelTest, BadSpecsThrowTheConversionError) {
-    for (const char* spec : {"abc", "x%", "", "12px"})
-        EXPECT_THROW(this->panel->SetWidthSpec(spec), ConversionError) << spec;
+    for (const char* wanted : {"abc", "x%", "", "12px"})
+        EXPECT_THROW(this->panel->SetWidthSpec(wanted), ConversionError) << wanted;
 }
 
 TYPED_TEST(PanelTest, PercentWaitsForAParentWithArea) {
@@ -252,7 +252,7 @@ TEST(SkLabel, LinkLookComesAndGoes) {
     TSkLabel label(&parent);
     label.SetLinkLook(true);
     parent.show();
-    QTest::qWaitForWindowExposed(&parent);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     EXPECT_TRUE(label.font().underline());
     EXPECT_EQ(fontColor(&label), QColor(0, 0, 255));
     EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);

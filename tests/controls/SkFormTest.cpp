@@ -161,7 +161,7 @@ TEST_F(FormFixture, HelpButtonRaisesTheHelpTopicAtTheCursor) {
 
 TEST_F(FormFixture, MovingStartsOnlyWhenAllowedAndNotMaximized) {
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto tryMove = [&] {
         form.MoveMouseDown(&form, Qt::LeftButton, {}, 5, 5);
         const bool moving = QWidget::mouseGrabber() == &form;

@@ -73,11 +73,11 @@ TEST(ValueForms, FontSpecificationChangesOnlyWhatItNames) {
 }
 
 TEST(ValueForms, AnchorFieldsAreIntegersOrStars) {
-    const AnchorSpec spec = ReadAnchorSpec("10 * 10 *");
-    EXPECT_EQ(spec.left, 10);
-    EXPECT_FALSE(spec.top);
-    EXPECT_EQ(spec.right, 10);
-    EXPECT_FALSE(spec.bottom);
+    const AnchorSpec wanted = ReadAnchorSpec("10 * 10 *");
+    EXPECT_EQ(wanted.left, 10);
+    EXPECT_FALSE(wanted.top);
+    EXPECT_EQ(wanted.right, 10);
+    EXPECT_FALSE(wanted.bottom);
     const AnchorSpec stars = ReadAnchorSpec("* * * *");
     EXPECT_FALSE(stars.left || stars.top || stars.right || stars.bottom);
     EXPECT_THROW(ReadAnchorSpec("5  5 5 5"), ConversionError);  // fields are split at single blanks

@@ -231,7 +231,7 @@ struct SplitterFixture : ::testing::Test {
         rest = new QWidget(&parent);
         layout::setAlign(rest, Align::Client);
         parent.show();
-        QTest::qWaitForWindowExposed(&parent);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     }
     void drag(QPoint by) {
         const QPoint from = splitter->rect().center();
