@@ -54,7 +54,9 @@ TEST_P(MenuKeys, NeedGlobActionOrCaptionAndAction) {
         QStringLiteral("Для меню m1 надо указать все параметры:\\nCaption, Action и можно Key");
     EXPECT_EQ(messages().contains(message), GetParam().reported) << messages().join('|').toStdString();
     ASSERT_NE(engine.GetPopMenu("m1"), nullptr) << "the menu exists either way";
-    if (GetParam().reported) EXPECT_EQ(engine.GetPopMenu("m1")->ItemCount(), 0);
+    if (GetParam().reported) {
+        EXPECT_EQ(engine.GetPopMenu("m1")->ItemCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuKeys,
