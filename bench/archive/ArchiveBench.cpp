@@ -60,15 +60,18 @@ QString bigMembersArchive() {
     });
 }
 
+// The plain read an open is measured against: the header, then the directory bytes.
+QByteArray readDirectoryBytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const QByteArray header = file.read(kArchiveHeaderSize);
+    file.seek(qFromLittleEndian<quint32>(header.constData() + 7));
+    return file.readAll();
+}
+
 void BM_ReadDirectoryBytes(benchmark::State& state) {
     const QString path = manyMembersArchive();
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        const QByteArray header = file.read(kArchiveHeaderSize);
-        file.seek(qFromLittleEndian<quint32>(header.constData() + 7));
-        benchmark::DoNotOptimize(file.readAll());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(readDirectoryBytes(path));
 }
 
 // The least an open that checks every entry can do: read the bytes and step from
@@ -77,11 +80,7 @@ void BM_ReadDirectoryBytes(benchmark::State& state) {
 void BM_ReadAndWalkDirectory(benchmark::State& state) {
     const QString path = manyMembersArchive();
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        const QByteArray header = file.read(kArchiveHeaderSize);
-        file.seek(qFromLittleEndian<quint32>(header.constData() + 7));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = readDirectoryBytes(path);
         const char* p = bytes.constData();
         const char* const end = p + bytes.size();
         qsizetype entries = 0;
