@@ -3,6 +3,7 @@
 //   open:    100,000 members vs reading the directory bytes      (target <= 3x)
 //   lookup:  every member by a name in capitals                   (target >= 5 M/s)
 //   extract: 1 GiB of 100 KiB members, half scrambled, vs memcpy  (target <= 1.5x)
+// Two more cases show the floors the open and the extraction stand on.
 #include "archive/Archive.h"
 #include "archive/ArchiveFile.h"
 #include "archive/ArchiveWriter.h"
@@ -15,6 +16,8 @@
 #include <QtEndian>
 #include <cstring>
 #include <map>
+
+#include <unistd.h>
 
 using namespace zv;
 
@@ -138,6 +141,22 @@ void BM_MemcpyOneGiB(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * source.size());
 }
 
+// The least an extraction that reads the file can do: one positioned read a
+// member, nothing unscrambled. The kernel's copy out of the page cache bounds it.
+void BM_PlainReadOneGiB(benchmark::State& state) {
+    ArchiveError error;
+    const auto archive = ArchiveFile::open(bigMembersArchive(), error);
+    QFile file(bigMembersArchive());
+    file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QByteArray destination(kBigMemberSize, Qt::Uninitialized);
+    for (auto _ : state)
+        for (int i = 0; i < kBigMembers; ++i) {
+            const ArchiveEntry entry = archive->directory().entry(i);
+            benchmark::DoNotOptimize(::pread(file.handle(), destination.data(), entry.size, entry.offset));
+        }
+    state.SetBytesProcessed(state.iterations() * qint64(kBigMembers) * kBigMemberSize);
+}
+
 void BM_ExtractOneGiB(benchmark::State& state) {
     OpenArchive(fs::toWindows(bigMembersArchive()));
     QByteArray destination;
@@ -156,6 +175,7 @@ BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanForEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainReadOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ExtractOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Keeps each case's CPU time per item (the kernel's copying included) so the ratios
@@ -200,6 +220,8 @@ int main(int argc, char** argv) {
     reporter.printRate("lookups in another case", "BM_FindEveryMemberInCapitals", ">= 5");
     reporter.printRatio("scan from the end vs index lookup", "BM_ScanForEveryMemberInCapitals",
                         "BM_FindEveryMemberInCapitals", "> 1");
+    reporter.printRatio("plain reads vs memcpy", "BM_PlainReadOneGiB", "BM_MemcpyOneGiB",
+                        "none: the floor of reading the file");
     reporter.printRatio("extract vs memcpy", "BM_ExtractOneGiB", "BM_MemcpyOneGiB", "<= 1.5");
     benchmark::Shutdown();
     return 0;
