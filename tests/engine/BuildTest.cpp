@@ -261,11 +261,6 @@ TEST_F(BuildTest, SplashClosesAtTheEndOfBuildByDefault) {
     EXPECT_EQ(engine.SplashProgress(), -1);
 }
 
-}  // namespace
-}  // namespace zv::test
-
-namespace zv::test {
-namespace {
 
 using LookupTest = DescribedWindow;
 
@@ -305,11 +300,6 @@ TEST_F(LookupTest, ListBoxItemsWiderThanTheBoxShowTheirTextAsHint) {
     EXPECT_EQ(hintAt(1), wide);
 }
 
-}  // namespace
-}  // namespace zv::test
-
-namespace zv::test {
-namespace {
 
 using LifetimeTest = DescribedWindow;
 
@@ -323,11 +313,6 @@ TEST_F(LifetimeTest, AnEngineOutlivingItsWindowGoesQuietly) {
     engines_.clear();
 }
 
-}  // namespace
-}  // namespace zv::test
-
-namespace zv::test {
-namespace {
 
 using OwnerTest = DescribedWindow;
 

@@ -227,11 +227,6 @@ TEST_F(KeysTest, ValuesThatCannotBeReadEndTheBuild) {
     }
 }
 
-}  // namespace
-}  // namespace zv::test
-
-namespace zv::test {
-namespace {
 
 using WindowStateTest = DescribedWindow;
 
