@@ -17,8 +17,10 @@
 #include "platform/html/HtmlViewer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace zv {
 namespace {
@@ -133,10 +135,11 @@ void TfrmMain::FormCreate() {
     html_ = showEngine_->GetHtml("html");
     if (html_) {
         html_->Viewer()->setNoSelect(true);
+        connect(html_->Viewer(), &HtmlViewer::documentReplacing, this, [this] { dropTestLeavingTheView(); });
         connect(html_->Viewer(), &HtmlViewer::layoutProgressChanged, this, [this](int percent) {
             if (progress_ && progress_->isVisible()) {
                 progress_->SetProgress(percent);
-                QCoreApplication::processEvents();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
         });
     }
@@ -154,13 +157,15 @@ void TfrmMain::readOptions() {
     infoFolder_ = options_.ReadText("dir_info");
     topics_ = std::make_unique<TopicBook>(files_, infoFolder_);
     journal_ = std::make_unique<Journal>(options_.ReadText("dir_journal"));
-    // The test options are read at start so a bad colour is reported at once,
-    // as start-up reports it; the course still opens for reading.
+    // The test options are read at start so a bad value is reported once, here;
+    // the course still opens for reading.
+    QStringList problems;
     try {
-        TestOptions::FromOptions(options_);
+        TestOptions::FromOptions(options_, &problems);
     } catch (const ConversionError& error) {
-        services().message(error.text);
+        problems.append(error.text);
     }
+    for (const QString& problem : problems) services().message(problem);
 }
 
 std::unique_ptr<TSkStract> TfrmMain::buildEngine(const QString& file) {
@@ -192,8 +197,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
     }
 }
 
+// The window the learner works in: a modal described window while one is open
+// (as a hot key pressed in it would act), otherwise the page shown here.
 void TfrmMain::RunOnCurrentPage(const QString& action) {
-    if (current_) current_->ExecAction({action});
+    TSkStract* engine = TSkStract::ActiveEngineOf(QApplication::activeModalWidget());
+    if (!engine) engine = current_;
+    if (engine) engine->ExecAction({action});
 }
 
 void TfrmMain::HostAction(const RHelpAction& record) {
@@ -285,7 +294,7 @@ void TfrmMain::showModalWindow(const QString& description,
                                const std::function<void(TSkStract&)>& fill) {
     TfrmFORM window(showEngine_->Window());
     TSkStract engine(WindowOf(window), description);
-    engine.Build();
+    if (!engine.Build()) return;  // told why; there is no window to show
     engine.Activate();
     fill(engine);
     modalWindows_.append({&window, {&engine}, {description}});
@@ -354,6 +363,14 @@ void TfrmMain::setSelectionAllowed(bool allowed) {
     if (html_) html_->Viewer()->setNoSelect(!allowed);
 }
 
+// Whatever replaces the composed test's page in the view (a tree, a link, a
+// command) drops the test first: only that page is ever graded.
+void TfrmMain::dropTestLeavingTheView() {
+    if (showingTestDocument_ || !session_ || !session_->hasTest()) return;
+    session_->AbandonTest();
+    hideTestButtons();
+}
+
 void TfrmMain::setPrintMode(PrintMode mode) {
     printMode_ = mode;
     setEnabled("but_print", mode != PrintMode::None);
@@ -375,7 +392,9 @@ void TfrmMain::showProgress(bool shown) {
     if (shown) {
         progress_->SetProgress(0);
         progress_->show();
-        QCoreApplication::processEvents();
+        // Paints the window but takes no clicks or keys: nothing the learner does
+        // may start other work in the middle of composing or grading a test.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     } else {
         progress_->hide();
     }
@@ -398,6 +417,7 @@ void TfrmMain::setTimerVisible(bool visible) {
 
 void TfrmMain::showDocument(const QString& html) {
     if (!html_) return;
+    const QScopedValueRollback ours(showingTestDocument_, true);
     html_->Viewer()->loadHtml(html, ProgramFolder() + options_.ReadText("dir_test"));
     html_->SetPosition(0);
 }

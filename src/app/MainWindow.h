@@ -33,7 +33,8 @@ public:
 
     // The course command handler of all three engines.
     void HostAction(const RHelpAction& record);
-    // Dispatches an action on the current page's engine, as a hot key would.
+    // Dispatches an action as a hot key would: in the open modal described
+    // window when there is one, otherwise on the current page's engine.
     void RunOnCurrentPage(const QString& action);
 
     bool ShowInfoPage(const QString& topic);
@@ -65,6 +66,7 @@ private:
     void showModalWindow(const QString& description, const std::function<void(TSkStract&)>& fill);
     void print();
     void showProgressWindow();
+    void dropTestLeavingTheView();
     TestSession& session();
 
     // ViewControls
@@ -119,6 +121,7 @@ private:
     bool hasNext_ = false;
     bool hasPrevious_ = false;
     bool navigationBusy_ = false;
+    bool showingTestDocument_ = false;  // the test's own page or report is being shown
     bool activatedOnce_ = false;
     PrintMode printMode_ = PrintMode::None;
 };

@@ -1,8 +1,10 @@
 #include "app/RemoteControl.h"
 
+#include <QApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <QWidget>
 #include <optional>
 #include <unistd.h>
 
@@ -77,13 +79,16 @@ void RemoteServer::serveNext() {
     }
 }
 
+// Actions wait for the one before them, even when it waits for a page in a
+// nested event loop, so a script's sends take effect in order. An action that
+// opened a modal window holds nothing back: while that window is up, later
+// sends run in it, one level deeper.
 void RemoteServer::runPending() {
-    // Actions wait for the one before them, even when it waits for a page in a
-    // nested event loop, so a script's sends take effect in order.
-    if (running_) return;
-    running_ = true;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!running_.empty() && running_.back() == modal) return;
+    running_.push_back(modal);
     while (!pending_.isEmpty()) onSend_(pending_.dequeue());
-    running_ = false;
+    running_.pop_back();
 }
 
 int remoteSend(const QString& action, const QString& name) {

@@ -2,14 +2,17 @@
 // Remote control of a running Zorvan for kiosks, scripted demos and checks:
 // a local socket readable only by the user. One request per connection, one
 // line: "send\t<action>" or "dump"; the answer is "ok", "error" or the dump.
-// Sent actions run one after another; one that opens a modal window holds the
-// later ones until the window closes.
+// Sent actions run one after another; while one waits in a modal window it
+// opened, later ones run in that window.
 #include <QObject>
+#include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <functional>
 
 class QLocalServer;
+class QWidget;
 
 namespace zv {
 
@@ -32,7 +35,8 @@ private:
     DumpHandler onDump_;
     QLocalServer* server_;
     QQueue<QString> pending_;
-    bool running_ = false;
+    // The modal window (or none) on top when each running level began.
+    QList<QPointer<QWidget>> running_;
 };
 
 // Client side, for `zorvan --send` and `zorvan --dump`. Exit codes: 0 delivered,

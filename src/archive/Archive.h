@@ -35,14 +35,16 @@ void CloseArchive();
 // equal names winning; -1 when none.
 int FindMember(const QString& name);
 // Fills destination with the member's bytes, unscrambled; nothing for an index
-// outside the directory. A member reaching past the end of the file gives an
-// empty destination and a message.
+// outside the directory. A member reaching past the end of the file, or one the
+// file no longer holds whole (it shrank while open), gives an empty destination
+// and a message.
 void ExtractMember(QByteArray& destination, int index);
 // The lookup with the loose-file fallback and the "not found" message.
 void LoadMember(QByteArray& destination, const QString& name);
 std::unique_ptr<TPack> OpenMember(const QString& name);
 QString StripBaseFolder(const QString& path, const QString& base);
-void CopyStreamBytes(QIODevice& source, QByteArray& destination, qint64 count);
+// Reads `count` bytes; a short source leaves the rest zero. Returns the bytes read.
+qint64 CopyStreamBytes(QIODevice& source, QByteArray& destination, qint64 count);
 
 // State of the open archive, for tools and tests.
 QString ArchiveName();

@@ -221,20 +221,19 @@ std::unique_ptr<ArchiveFile> ArchiveFile::open(std::unique_ptr<QIODevice> device
 
 bool ArchiveFile::readMember(int index, QByteArray& destination) {
     const ArchiveEntry entry = directory_.entry(index);
-    if (qint64(entry.offset) + entry.size > size_) return false;
-    readAt(entry.offset, destination, entry.size);
+    if (qint64(entry.offset) + entry.size > size_ || !readAt(entry.offset, destination, entry.size)) {
+        destination.clear();
+        return false;
+    }
     if (entry.scrambled()) scrambleBytes(destination);
     return true;
 }
 
 // A plain file is read with one system call a member, and no seek, as members are
-// read whole and often; the rest of a short read stays zero, as with a stream.
-void ArchiveFile::readAt(qint64 offset, QByteArray& destination, qint64 count) {
-    if (handle_ < 0) {
-        if (device_->seek(offset)) CopyStreamBytes(*device_, destination, count);
-        else destination.fill(0, count);
-        return;
-    }
+// read whole and often. A short read means the file shrank since it was opened
+// (an author copied a new archive over it): the member is not handed out.
+bool ArchiveFile::readAt(qint64 offset, QByteArray& destination, qint64 count) {
+    if (handle_ < 0) return device_->seek(offset) && CopyStreamBytes(*device_, destination, count) == count;
     destination.resize(count);
     qint64 got = 0;
     while (got < count) {
@@ -243,15 +242,15 @@ void ArchiveFile::readAt(qint64 offset, QByteArray& destination, qint64 count) {
         if (n <= 0) break;
         got += n;
     }
-    if (got < count) std::memset(destination.data() + got, 0, size_t(count - got));
+    return got == count;
 }
 
-// A short read is no error: the rest stays zero (the caller checked the range first).
-void CopyStreamBytes(QIODevice& source, QByteArray& destination, qint64 count) {
+qint64 CopyStreamBytes(QIODevice& source, QByteArray& destination, qint64 count) {
     count = qMax<qint64>(count, 0);
     destination.resize(count);
     const qint64 got = qMax<qint64>(source.read(destination.data(), count), 0);
     if (got < count) std::memset(destination.data() + got, 0, size_t(count - got));
+    return got;
 }
 
 }  // namespace zv

@@ -83,13 +83,13 @@ public:
     static std::unique_ptr<ArchiveFile> open(std::unique_ptr<QIODevice> device, ArchiveError& error);
 
     const ArchiveDirectory& directory() const { return directory_; }
-    // The member's bytes, unscrambled, into `destination`; false (and nothing read)
-    // when the member reaches past the end of the file.
+    // The member's bytes, unscrambled, into `destination`; false (and `destination`
+    // empty) when the member reaches past the end of the file or cannot be read whole.
     bool readMember(int index, QByteArray& destination);
 
 private:
     ArchiveFile(std::unique_ptr<QIODevice> device, qint64 size, ArchiveDirectory directory);
-    void readAt(qint64 offset, QByteArray& destination, qint64 count);
+    bool readAt(qint64 offset, QByteArray& destination, qint64 count);
 
     std::unique_ptr<QIODevice> device_;
     qint64 size_ = 0;  // taken at open: the archive is not expected to change under the program

@@ -20,14 +20,20 @@ QByteArray le32(quint32 value) {
 
 }  // namespace
 
-ArchiveWriter::ArchiveWriter(QIODevice& out) : out_(out) {
+ArchiveWriter::ArchiveWriter(QIODevice& out) : out_(out) {}
+
+// Written with the first member: an archive of no members is a file of no
+// bytes, the one empty archive a reader opens (a header and an empty
+// directory would put the directory at the end of the file).
+bool ArchiveWriter::writeHeader() {
+    if (position_ > 0) return true;
     QByteArray header(kArchiveHeaderSize, '\0');
     header.replace(0, 3, kArchiveSignature);
-    write(header);
+    return write(header);
 }
 
 bool ArchiveWriter::add(QByteArrayView name, QByteArrayView data, quint8 flag) {
-    if (!error_.isEmpty()) return false;
+    if (!error_.isEmpty() || !writeHeader()) return false;
     if (name.size() > kMaxMemberNameBytes)
         return fail(QStringLiteral("Имя длиннее %1 байт: %2").arg(kMaxMemberNameBytes).arg(codec::decode(name)));
     if (position_ + data.size() > kMaxArchiveBytes) return fail(QStringLiteral("Архив превысил бы 2 ГБ"));
@@ -40,6 +46,7 @@ bool ArchiveWriter::add(QByteArrayView name, QByteArrayView data, quint8 flag) {
 
 bool ArchiveWriter::finish() {
     if (!error_.isEmpty()) return false;
+    if (entries_.empty()) return true;
     const qint64 directoryOffset = position_;
     QByteArray directory;
     for (const Entry& e : entries_) {

@@ -11,7 +11,8 @@ namespace zv {
 
 class ArchiveWriter {
 public:
-    // `out` must be open for writing and seekable; the header is written at once.
+    // `out` must be open for writing and seekable; the header is written with
+    // the first member, so an archive without members is an empty file.
     explicit ArchiveWriter(QIODevice& out);
 
     // `name` is stored byte for byte (callers lower-case and encode it); flag 1
@@ -32,6 +33,7 @@ public:
 
 private:
     bool fail(const QString& why);
+    bool writeHeader();
     bool write(QByteArrayView bytes);
 
     struct Entry {

@@ -40,9 +40,10 @@ void TPakIniFile::parse(const QString& text) {
         if (!current || equals < 0) continue;
         const QString key = trimmed(QStringView(line).left(equals));
         if (key.isEmpty()) continue;
+        // A key written twice is listed twice; the first occurrence is the one read.
         const QString lowered = codec::lower(key);
-        if (current->firstByKey.contains(lowered)) continue;  // the first occurrence is the one read
-        current->firstByKey.insert(lowered, qsizetype(current->entries.size()));
+        if (!current->firstByKey.contains(lowered))
+            current->firstByKey.insert(lowered, qsizetype(current->entries.size()));
         current->entries.push_back({key, trimmed(QStringView(line).mid(equals + 1))});
     }
 }

@@ -16,7 +16,8 @@ public:
     static TPakIniFile fromText(const QString& text);
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
-    // The keys of a section in file order, each once (lines without '=' have no key).
+    // The keys of a section in file order, a key written twice listed twice, so
+    // keys that act when applied act as often as written (lines without '=' have no key).
     QStringList ReadSection(const QString& section) const;
     // Every section name once, in the order of first appearance.
     QStringList ReadSections() const;

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStyleOption>
+#include <algorithm>
+#include <iterator>
 
 namespace zv {
 namespace {
@@ -35,6 +37,31 @@ std::function<void()>& restartHandler() {
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr;
+}
+
+// Keys an editable field uses for editing: while one has the focus they are
+// the field's and not the window's hot keys, so a word move in a typed answer
+// cannot leave the test.
+bool isEditingKey(int key, Qt::KeyboardModifiers modifiers, bool multiLine) {
+    static constexpr int kMovesAndErasures[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down,
+                                                Qt::Key_Home, Qt::Key_End,   Qt::Key_Backspace, Qt::Key_Delete};
+    static constexpr int kClipboardAndUndo[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z};
+    const auto chord = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (std::ranges::find(kMovesAndErasures, key) != std::end(kMovesAndErasures))
+        return (chord & ~Qt::ControlModifier) == 0;  // with or without Ctrl, with or without Shift
+    if (std::ranges::find(kClipboardAndUndo, key) != std::end(kClipboardAndUndo)) return chord == Qt::ControlModifier;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return multiLine && chord == 0;
+    return false;
+}
+
+// A text field has the keyboard: a Qt edit control, or a field in a page (the
+// web view turns input methods on for its focused editable element).
+bool editsText(const QWidget& widget, bool& multiLine) {
+    if (!widget.testAttribute(Qt::WA_InputMethodEnabled) && !widget.inputMethodQuery(Qt::ImEnabled).toBool())
+        return false;
+    if (widget.inputMethodQuery(Qt::ImReadOnly).toBool()) return false;
+    multiLine = Qt::InputMethodHints(widget.inputMethodQuery(Qt::ImHints).toInt()).testFlag(Qt::ImhMultiLine);
+    return true;
 }
 
 }  // namespace
@@ -102,8 +129,11 @@ void TSkForm::setRestartHandler(std::function<void()> handler) {
 
 bool TSkForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    if (static_cast<QWidget*>(watched)->window() != this) return false;
+    const auto& widget = *static_cast<QWidget*>(watched);
+    if (widget.window() != this) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    bool multiLine = false;
+    if (editsText(widget, multiLine) && isEditingKey(key->key(), key->modifiers(), multiLine)) return false;
     return handleKey(key->key(), key->modifiers());
 }
 

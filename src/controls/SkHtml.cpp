@@ -93,14 +93,16 @@ bool TSkHtml::LinkClick(const QString& target) {
     return OtherLink(target, filePart);
 }
 
+// Action, movie and shell links are answered as handled: their targets
+// ("$read*test\\a.htm" among them) are no pages for the viewer to open.
 bool TSkHtml::ActionLink(const QString& target, const QString&) {
     RaiseAction(Prefixed(target.mid(1)));
-    return false;
+    return true;
 }
 
 bool TSkHtml::FlashLink(const QString& target, const QString&) {
     RaiseAction(QStringLiteral("swf*") + ResolveRelativePath(target, CurrentFolder()));
-    return false;
+    return true;
 }
 
 bool TSkHtml::PictureLink(const QString& target, const QString&) {
@@ -122,7 +124,7 @@ bool TSkHtml::OtherLink(const QString& target, const QString& filePart) {
     // Named beside the page, as the page's pictures are.
     ShellOpen(isAddress(target) ? target : ResolveRelativePath(filePart, CurrentFolder()), {},
               QStringLiteral("open"));
-    return false;
+    return true;
 }
 
 void TSkHtml::HistoryBack() { MoveInHistory(+1); }

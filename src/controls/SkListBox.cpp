@@ -3,6 +3,11 @@
 #include "archive/Readers.h"
 #include "archive/Values.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
+
 namespace zv {
 
 // Long entries are cut, not scrolled to: the hint shows them whole.
@@ -51,6 +56,22 @@ QString TSkListBox::ChosenAction() const {
 void TSkListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     emit doubleClickedBox();
+}
+
+bool TSkListBox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && ListBoxHint(*this, static_cast<QHelpEvent*>(event)->globalPos()))
+        return true;
+    return QListWidget::viewportEvent(event);
+}
+
+bool ListBoxHint(QListWidget& box, const QPoint& globalPos) {
+    const QModelIndex index = box.indexAt(box.viewport()->mapFromGlobal(globalPos));
+    if (!index.isValid()) return false;
+    const QString text = index.data().toString();
+    if (QFontMetrics(QApplication::font()).horizontalAdvance(text) <= box.width() - 25) return false;
+    const QRect item = box.visualRect(index);
+    QToolTip::showText(box.viewport()->mapToGlobal(item.topLeft()) - QPoint(2, 1), text, box.viewport(), item);
+    return true;
 }
 
 }  // namespace zv

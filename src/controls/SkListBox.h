@@ -38,9 +38,14 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QStringList entries_;
 };
+
+// The hint of every list box, whichever window built it: an entry wider than
+// its box shows whole, right over the entry. False when the hint is not ours to show.
+bool ListBoxHint(QListWidget& box, const QPoint& globalPos);
 
 }  // namespace zv

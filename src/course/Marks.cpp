@@ -79,11 +79,11 @@ QString TimeText(int seconds) {
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString JournalRow(int right, int total, const QDate& date, int elapsedSeconds) {
+QString JournalRow(int right, int total, const QDate& date, int elapsedSeconds, const QLocale& locale) {
     return QStringLiteral("<tr align=\"center\"> <td>%1/%2</td> <td>%3</td> <td>%4</td> <td>%5</td> </tr>\r\n")
                .arg(right)
                .arg(total)
-               .arg(MarkOf(right, total), date.toString(QStringLiteral("dd.MM.yyyy")), TimeText(elapsedSeconds)) +
+               .arg(MarkOf(right, total), locale.toString(date, QLocale::ShortFormat), TimeText(elapsedSeconds)) +
            kJournalMarker;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The small rules of grading: typed answers, marks, times and the journal row.
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace zv {
@@ -19,8 +20,9 @@ QString MarkOf(int right, int total);
 // "hh:nn:ss".
 QString TimeText(int seconds);
 
-// One row of the journal, followed by CR LF and the insertion marker again.
-QString JournalRow(int right, int total, const QDate& date, int elapsedSeconds);
+// One row of the journal, followed by CR LF and the insertion marker again; the
+// date in the locale's short format (the system's, in the program).
+QString JournalRow(int right, int total, const QDate& date, int elapsedSeconds, const QLocale& locale);
 
 inline const QString kJournalMarker = QStringLiteral("<insert>");
 

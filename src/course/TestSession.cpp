@@ -5,6 +5,8 @@
 #include "platform/core/Services.h"
 #include "platform/core/Xml.h"
 
+#include <utility>
+
 namespace zv {
 namespace {
 
@@ -25,13 +27,17 @@ QString cellAttribute(const QString& id) { return QStringLiteral("tdparam") + id
 
 }  // namespace
 
-TestOptions TestOptions::FromOptions(const TKeepData& options) {
+TestOptions TestOptions::FromOptions(const TKeepData& options, QStringList* problems) {
     TestOptions o;
     o.testFolder = options.ReadText(QStringLiteral("dir_test"));
     o.beforeTest = options.ReadText(QStringLiteral("before_test"));
     o.rightColor = options.ReadText(QStringLiteral("color_true"));
     o.wrongColor = options.ReadText(QStringLiteral("color_false"));
-    o.answerTextColor = toQColor(ParseColor(options.ReadText(QStringLiteral("color_text"))));
+    try {
+        o.answerTextColor = toQColor(ParseColor(options.ReadText(QStringLiteral("color_text"))));
+    } catch (const ConversionError& error) {
+        if (problems) problems->append(error.text);
+    }
     o.timeLimitMinutes = qMax(0, options.ReadInt(QStringLiteral("timer")));
     const QString separator = QStringLiteral(";");
     o.entries.FillValues(options.ReadText(QStringLiteral("count_test")), separator);
@@ -89,14 +95,16 @@ bool TestSession::StartTest() {
 
 void TestSession::GradeTest() {
     countdown_.stop();
-    // A test is graded once; a late tick or a second click finds nothing to grade.
-    if (!composed_) return;
+    // Taken out before anything can process events: a second click or a late
+    // tick that slips in while this one grades finds nothing to grade.
+    const std::optional<ComposedTest> test = std::exchange(composed_, std::nullopt);
+    if (!test) return;
     host_.showProgress(true);
     rightAnswers_ = 0;
     host_.hideTestButtons();
     FormControls& forms = host_.formControls();
 
-    const QString report = markChoices(forms, composed_->reportParts.JoinLines());
+    const QString report = markChoices(forms, test->reportParts.JoinLines());
     fieldStore_.SaveFields(forms);
     host_.showDocument(report);
     fieldStore_.RestoreFields(forms);
@@ -108,8 +116,8 @@ void TestSession::GradeTest() {
     host_.relayout();
 
     const int total = options_.entries.SumValues();
-    journal_.AppendJournalRow(JournalRow(rightAnswers_, total, services().now().date(), countdown_.elapsedSeconds()));
-    composed_.reset();
+    journal_.AppendJournalRow(JournalRow(rightAnswers_, total, services().now().date(), countdown_.elapsedSeconds(),
+                                         services().locale()));
     host_.showProgress(false);
     host_.setReportView();
 }

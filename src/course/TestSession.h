@@ -45,12 +45,14 @@ struct TestOptions {
     QString beforeTest;  // before_test
     QString rightColor;  // color_true, verbatim into the report's HTML
     QString wrongColor;  // color_false
-    QColor answerTextColor;  // color_text
+    QColor answerTextColor = Qt::black;  // color_text
     int timeLimitMinutes = 0;  // timer; 0 = no limit
     TArrayInt entries;         // count_test, file_test, type_test
 
-    // Raises ConversionError for a bad color_text or a count or kind that is not a number.
-    static TestOptions FromOptions(const TKeepData& options);
+    // Raises ConversionError for a count or kind that is not a number. A bad
+    // color_text keeps the default colour; its error text goes to `problems`,
+    // so start-up can report it once rather than every test.
+    static TestOptions FromOptions(const TKeepData& options, QStringList* problems = nullptr);
 };
 
 class TestSession {

@@ -448,7 +448,7 @@ void runDialog(QWidget* owner, const QString& descriptionFile) {
         ~DeleteWidget() { delete widget.data(); }
     } deleteWidget{widget};
     TSkStract engine(std::move(window), descriptionFile);
-    engine.Build();
+    if (!engine.Build()) return;  // told why; there is no window to show
     engine.Activate();
     RunModal(widget);
 }

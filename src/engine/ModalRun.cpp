@@ -13,8 +13,10 @@ public:
     explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
 
 protected:
+    // Only our own hide or close ends the loop; the window system's hide of a
+    // minimized window is spontaneous, and the window comes back from it.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) loop_.quit();
+        if (event->type() == QEvent::Hide && !event->spontaneous()) loop_.quit();
         return false;
     }
 

@@ -10,12 +10,10 @@
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeNotebook.h"
 
-#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QToolTip>
 
 namespace zv {
 namespace {
@@ -32,16 +30,21 @@ const QString kMsgNotContainer =
 const QString kMsgMasterCycle =
     QStringLiteral("Build. Объект %1 не создан: круговая ссылка родителей (%2)");
 
-// The engine whose hint handler is installed: the last one that built.
-QPointer<TSkStract>& hintEngine() {
-    static QPointer<TSkStract> engine;
-    return engine;
-}
-
 const char* const kActiveEngine = "zvActiveEngine";
 
 bool sameName(const QString& a, const QString& b) {
     return codec::lower(a) == codec::lower(b);
+}
+
+// Screen readers hear what the user sees: Qt names buttons, labels and the
+// like by their caption, which follows it as it changes; an object without one
+// is named by its hint, and the hint describes every object that has one.
+void describeForScreenReaders(QWidget& widget) {
+    const QString hint = widget.toolTip();
+    if (hint.isEmpty()) return;
+    widget.setAccessibleDescription(hint);
+    const QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    if (face && face->text(QAccessible::Name).isEmpty()) widget.setAccessibleName(hint);
 }
 
 QString actionOf(const QObject* object) {
@@ -92,12 +95,13 @@ QString TSkStract::sectionType(const QString& section) const {
     return ini_->ReadString(section, QStringLiteral("type"), QString()).toLower();
 }
 
-void TSkStract::Build() {
+bool TSkStract::Build() {
     ini_ = std::make_unique<TPakIniFile>(window_->DescriptionFile());
     const QStringList sections = ini_->ReadSections();
     if (sections.isEmpty()) {
         services().message(kMsgNoData + window_->DescriptionFile() + kMsgNoDataEnd);
-        return;
+        window_->ResumePainting();
+        return false;
     }
     // A value that cannot be read ends the build; the window must still paint.
     struct Cleanup {
@@ -130,7 +134,7 @@ void TSkStract::Build() {
         work_.clear();
         ReportError(kMsgNoForm);
         window_->ResumePainting();
-        return;
+        return false;
     }
     // Every menu exists before any control that names it.
     for (size_t i = 0; i < work_.size();) {
@@ -154,11 +158,9 @@ void TSkStract::Build() {
     if (savePosition_) ReadPosition(*this);
     window_->ResumePainting();
 
-    if (hintEngine()) qApp->removeEventFilter(hintEngine());
-    qApp->installEventFilter(this);
-    hintEngine() = this;
     window_->SetOnSizeChanged([this](int width, int height) { FormSizeChanged(width, height); });
     window_->SetOnFrameResized([this] { FrameResized(); });
+    return true;
 }
 
 void TSkStract::makeForm(const QString& name) {
@@ -263,9 +265,8 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
         return nullptr;
     }
     QObject* object = cls->create(parent, window_->Widget(), name);
-    object->setObjectName(name);
+    object->setObjectName(name);  // automation and the dump find objects by it
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget) widget->setAccessibleName(name);
     remember(object, row->kind);
     if (cls->wire) cls->wire(object, *this);
     if (widget && row->movesWindow && window_->MoveByDragging())
@@ -275,6 +276,7 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
     else
         SetProperty(object, name, type);
     if (cls->finish) cls->finish(object);
+    if (widget) describeForScreenReaders(*widget);
     if (!row->container) return nullptr;
     return cls->childArea ? cls->childArea(object) : widget;
 }
@@ -307,6 +309,10 @@ void TSkStract::remember(QObject* object, ObjectKind kind) {
 
 void TSkStract::forget(QObject* object) {
     std::erase_if(objects_, [object](const Created& c) { return c.object == object; });
+}
+
+TSkStract* TSkStract::ActiveEngineOf(const QWidget* window) {
+    return window ? qobject_cast<TSkStract*>(window->property(kActiveEngine).value<QObject*>()) : nullptr;
 }
 
 void TSkStract::Activate() {
@@ -460,33 +466,6 @@ void TSkStract::ShowStateButtons(bool maximized) {
     show(window_->MaximizedOnlyButtons(), maximized);
     show(window_->NormalOnlyButtons(), !maximized);
     showErrors_ = reporting;
-}
-
-bool TSkStract::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && ListBoxHint(watched, event)) return true;
-    return QObject::eventFilter(watched, event);
-}
-
-// A list box item wider than its box shows its whole text as the hint, right
-// over the item.
-bool TSkStract::ListBoxHint(QObject* watched, QEvent* event) {
-    const QList<QObject*> boxes = Objects(ObjectKind::ListBox);
-    QAbstractItemView* view = nullptr;
-    for (QObject* candidate : {watched, watched->parent()})
-        if (candidate && boxes.contains(candidate))
-            view = qobject_cast<QAbstractItemView*>(candidate);
-    if (!view) return false;
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QPoint pos = view->viewport()->mapFromGlobal(help->globalPos());
-    const QModelIndex index = view->indexAt(pos);
-    if (!index.isValid()) return false;
-    const QString text = index.data().toString();
-    if (QFontMetrics(QApplication::font()).horizontalAdvance(text) <= view->width() - 25)
-        return false;
-    const QRect item = view->visualRect(index);
-    QToolTip::showText(view->viewport()->mapToGlobal(item.topLeft()) - QPoint(2, 1), text,
-                       view->viewport(), item);
-    return true;
 }
 
 }  // namespace zv

@@ -40,11 +40,14 @@ public:
     TSkStract(std::unique_ptr<EngineWindow> window, const QString& descriptionFile);
     ~TSkStract() override;
 
-    // Builds everything the description file describes. A value that cannot be
-    // read throws ConversionError; the objects built so far stay.
-    void Build();
+    // Builds everything the description file describes; false (after its message)
+    // when the file has no sections or no form section, so there is no window to
+    // show. A value that cannot be read throws ConversionError; the objects built so far stay.
+    bool Build();
     // Shows this engine's page and routes the window's callbacks here.
     void Activate();
+    // The engine whose page a described window shows; null for other windows.
+    static TSkStract* ActiveEngineOf(const QWidget* window);
 
     // Lookups in any letter case; a miss is reported while ShowErrors is on.
     QObject* GetControl(const QString& name) override;
@@ -138,9 +141,6 @@ public:
     const TPakIniFile* Description() const { return ini_.get(); }
     Dispatcher& dispatcher() { return dispatcher_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct WorkEntry {
         QString name;
@@ -158,7 +158,6 @@ private:
     void* typedPointer(QObject* object, ObjectKind kind) const;
     QObject* findIn(const QList<QObject*>& list, const QString& name) const;
     void installWindowCallbacks();
-    bool ListBoxHint(QObject* watched, QEvent* event);
 
     std::unique_ptr<EngineWindow> window_;
     std::unique_ptr<TPakIniFile> ini_;

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace zv {
@@ -343,6 +344,38 @@ TEST_F(HostCommands, BeforeTestShowsItsPage) {
     EXPECT_TRUE(widget("panel_div0").isHidden());
     for (const char* name : {"but_find", "but_go_home", "but_info", "but_memra", "but_examen"})
         EXPECT_TRUE(widget(name).isEnabled()) << name;
+    EXPECT_EQ(messages(), QStringList{});
+}
+
+// A test graded from the test page writes one row; a test whose page was
+// replaced by another (a tree, a link, a command loading a page into the same
+// view) is dropped, so the other page is never graded as a test without answers.
+TEST_F(HostCommands, OnlyTheComposedTestPageIsGraded) {
+    const QString journalPath = dir_->filePath("appdata/ZorvanTest/Journal.htm");
+    const auto journalRows = [&journalPath] {
+        QFile journal(journalPath);
+        return journal.open(QIODevice::ReadOnly) ? int(journal.readAll().count("<tr")) : 0;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> replacePage;
+        int rows;
+    } cases[] = {
+        {"graded on its page", [] {}, 1},
+        {"page loaded by a link or tree", [] { html().LoadFile("info\\t1.htm"); }, 0},
+        {"page loaded by a command", [] { engine().ExecAction({"html_load*html*info\\t0.htm"}); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(journalPath);
+        run("goto*2");
+        run("go_examen");
+        ASSERT_FALSE(widget("but_test_examen").isHidden());
+        c.replacePage();
+        run("test_examen");
+        EXPECT_EQ(journalRows(), c.rows);
+        EXPECT_TRUE(widget("but_test_examen").isHidden()) << "no check button is left for a dropped test";
+    }
     EXPECT_EQ(messages(), QStringList{});
 }
 

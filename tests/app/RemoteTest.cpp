@@ -151,6 +151,35 @@ TEST_F(Remote, SendDumpAndCloseDriveARunningProgram) {
     EXPECT_EQ(client({"--send", "goto*1"}).exitCode, 2) << "the socket outlived the program";
 }
 
+// A send that opens a modal window holds no later send back: they act in
+// that window, as its hot keys would, and the program still ends by a send.
+TEST_F(Remote, SendsReachAModalWindowOpenedByASend) {
+    app_.setProcessEnvironment(env_);
+    app_.setStandardOutputFile(dir_.filePath("program.log"));
+    app_.setStandardErrorFile(dir_.filePath("program.log"), QIODevice::Append);
+    app_.start(ZORVAN_BINARY, {"--remote", dir_.path()});
+    ASSERT_TRUE(app_.waitForStarted(kStepMs));
+    const auto windowCount = [](const QJsonObject& d) { return d["windows"].toArray().size(); };
+    const QJsonObject start = dumpUntil([&](const QJsonObject& d) { return windowCount(d) > 0; }, kStartMs);
+    ASSERT_GT(windowCount(start), 0) << "no answer to --dump within " << kStartMs << " ms";
+    const qsizetype before = windowCount(start);
+
+    ASSERT_EQ(client({"--send", "read*test\\before.htm"}).exitCode, 0);
+    const QJsonObject reading = dumpUntil([&](const QJsonObject& d) { return windowCount(d) > before; });
+    ASSERT_EQ(windowCount(reading), before + 1) << "the reading window did not open";
+    EXPECT_EQ(reading["windows"].toArray().last().toObject()["description"].toString(), "struct_read.txt");
+
+    ASSERT_EQ(client({"--send", "form_close*1"}).exitCode, 0);
+    const QJsonObject closed = dumpUntil([&](const QJsonObject& d) { return windowCount(d) == before; });
+    EXPECT_EQ(windowCount(closed), before) << "the reading window did not close";
+
+    ASSERT_EQ(client({"--send", "form_close"}).exitCode, 0);
+    ASSERT_TRUE(app_.waitForFinished(kStepMs)) << "the program did not end";
+    EXPECT_EQ(app_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app_.exitCode(), 0);
+    EXPECT_EQ(messages(), QStringList{});
+}
+
 TEST_F(Remote, HelpAndVersionNeedNoCourse) {
     const ClientResult help = client({"--help"});
     EXPECT_EQ(help.exitCode, 0);

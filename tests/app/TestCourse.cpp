@@ -25,6 +25,29 @@ color_true=#C0FFC0
 color_false=#FFC0C0
 color_text=#000000
 timer=0
+count_test=2
+file_test=test\q.xml
+type_test=5
+)";
+
+// Two typed questions; their answers are "один" and "два".
+const char* const kTestFile =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<LISTDATA template=\"q.htm\" rep_body=\"q_rep.htm\">"
+    "<Q><QUESTBLOCK1><TEXT>Первый</TEXT></QUESTBLOCK1><QUESTBLOCK2/><RIGHTANSWER>один</RIGHTANSWER></Q>"
+    "<Q><QUESTBLOCK1><TEXT>Второй</TEXT></QUESTBLOCK1><QUESTBLOCK2/><RIGHTANSWER>два</RIGHTANSWER></Q>"
+    "</LISTDATA>\n";
+const char* const kQuestionTemplate = R"(<p><quest></p><input type="text" id="<id_textfield>" title="<quest>">)";
+const char* const kReportTemplate = R"(<p><quest></p><input type="text" inputparam1 need="<need>" title="<quest>">)";
+const char* const kJournalTemplate = "<html><body><table><insert></table></body></html>";
+const char* const kProgress = R"([frm_progress]
+type=form
+caption=Подождите
+[progress]
+type=progress_bar
+left=10
+top=10
+width=200
+height=16
 )";
 
 // No blanks between topics: every child node of root takes a topic number.
@@ -281,6 +304,13 @@ void WriteTestCourse(const QString& folder) {
         if (*topic.summaryFile) write(folder, QStringLiteral("info/") + topic.summaryFile, page(topic.summaryTitle));
     }
     write(folder, "test/before.htm", page("Перед тестом"));
+    write(folder, "struct_progress.txt", kProgress);
+    write(folder, "test/header.htm", "<html><body>");
+    write(folder, "test/footer.htm", "</body></html>");
+    write(folder, "test/q.xml", kTestFile);
+    write(folder, "test/q.htm", kQuestionTemplate);
+    write(folder, "test/q_rep.htm", kReportTemplate);
+    write(folder, "content/Journal.htm", kJournalTemplate);
 }
 
 }  // namespace zv::test

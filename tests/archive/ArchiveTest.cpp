@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace zv;
 using Member = ArchiveWriter::Member;
@@ -241,6 +242,37 @@ TEST_F(ArchiveTest, MemberReachingPastTheEndIsRefusedWithAMessage) {
     EXPECT_EQ(load("big.htm"), "");
     EXPECT_EQ(load("ok.txt"), "ok");
     EXPECT_EQ(messages(), QStringList{kMsgDamagedMember + "\\nbig.htm"});
+}
+
+// An author copies a new archive over the one the program has open: the file
+// shrinks under it. A member it no longer holds whole is refused, never filled.
+TEST_F(ArchiveTest, MemberOfAnArchiveThatShrankWhileOpenIsRefusedWithAMessage) {
+    const QByteArray page(4096, 'p');
+    const QByteArray bytes = ArchiveWriter::build({{"ok.txt", "ok", 0}, {"page.htm", page, 1}});
+    ASSERT_TRUE(openArchive(bytes));
+    {
+        QFile file(hostPath("course/interface.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(kArchiveHeaderSize + 2 + 100));  // "ok" stays, the page is cut
+    }
+    EXPECT_EQ(load("ok.txt"), "ok");
+    EXPECT_EQ(load("page.htm"), "");
+    EXPECT_EQ(messages(), QStringList{kMsgDamagedMember + "\\npage.htm"});
+}
+
+TEST(ArchiveFile, StreamThatShrankWhileOpenHandsOutNoMember) {
+    QByteArray bytes = ArchiveWriter::build({{"page.htm", QByteArray(300, 'p'), 1}});
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    ASSERT_TRUE(buffer->open(QIODevice::ReadOnly));
+    QBuffer* device = buffer.get();
+    ArchiveError error = ArchiveError::None;
+    auto archive = ArchiveFile::open(std::move(buffer), error);
+    ASSERT_TRUE(archive);
+    device->buffer().truncate(kArchiveHeaderSize + 10);
+    QByteArray member("stale");
+    EXPECT_FALSE(archive->readMember(0, member));
+    EXPECT_TRUE(member.isEmpty());
 }
 
 TEST_F(ArchiveTest, LoadMemberPrefersTheArchiveThenTheLooseFile) {

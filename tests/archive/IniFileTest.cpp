@@ -42,10 +42,12 @@ TEST_F(IniFileTest, SectionsAreListedOnceInFileOrder) {
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("orphan")));
 }
 
-TEST_F(IniFileTest, KeysAreListedOnceInFileOrder) {
+// A key written twice is listed twice (it acts twice when applied) though only
+// its first value is ever read.
+TEST_F(IniFileTest, KeysAreListedInFileOrderAsOftenAsWritten) {
     EXPECT_EQ(ini.ReadSection(QStringLiteral("Main")),
-              (QStringList{QStringLiteral("Caption"), QStringLiteral("empty"), QStringLiteral("Left"),
-                           QStringLiteral("late")}));
+              (QStringList{QStringLiteral("Caption"), QStringLiteral("CAPTION"), QStringLiteral("empty"),
+                           QStringLiteral("Left"), QStringLiteral("late"), QStringLiteral("caption")}));
     EXPECT_TRUE(ini.ReadSection(QStringLiteral("missing")).isEmpty());
 }
 

@@ -33,6 +33,7 @@ public:
     QStringList* messages = nullptr;
 
     QDateTime now() const override { return clock; }
+    QLocale locale() const override { return QLocale(QLocale::Russian, QLocale::Russia); }
     QString specialFolder(SpecialFolder) const override { return dataFolder; }
 
 protected:

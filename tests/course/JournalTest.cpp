@@ -24,7 +24,7 @@ struct RecordingView : JournalView, JournalButton {
     void setJournalEnabled(bool enabled) override { calls.append(enabled ? "enabled" : "disabled"); }
 };
 
-QString row(int right) { return JournalRow(right, 4, QDate(2026, 3, 9), 90); }
+QString row(int right) { return JournalRow(right, 4, QDate(2026, 3, 9), 90, QLocale(QLocale::Russian, QLocale::Russia)); }
 QString cells(int right) {
     return QStringLiteral("<tr align=\"center\"> <td>%1/4</td> <td>%2</td> <td>09.03.2026</td> <td>00:01:30</td> </tr>")
         .arg(right)

@@ -59,6 +59,21 @@ TEST(Marks, TimeText) {
 }
 
 TEST(Marks, JournalRowKeepsTheMarkerBehind) {
-    EXPECT_EQ(JournalRow(3, 4, QDate(2026, 3, 9), 90),
+    EXPECT_EQ(JournalRow(3, 4, QDate(2026, 3, 9), 90, QLocale(QLocale::Russian, QLocale::Russia)),
               "<tr align=\"center\"> <td>3/4</td> <td>5</td> <td>09.03.2026</td> <td>00:01:30</td> </tr>\r\n<insert>");
+}
+
+// The date is written as the learner's system writes short dates.
+TEST(Marks, JournalRowDateFollowsTheLocale) {
+    const struct {
+        QLocale locale;
+        const char* date;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "09.03.2026"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/9/26"},
+        {QLocale(QLocale::German, QLocale::Germany), "09.03.26"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(JournalRow(1, 2, QDate(2026, 3, 9), 0, c.locale).contains(QStringLiteral("<td>%1</td>").arg(c.date)))
+            << c.locale.name().toStdString() << ": " << JournalRow(1, 2, QDate(2026, 3, 9), 0, c.locale).toStdString();
 }

@@ -3,6 +3,8 @@
 #include "course/TestSession.h"
 
 #include <QFile>
+#include <functional>
+#include <utility>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,7 +21,13 @@ struct FakeHost : TestHost {
     QString document;
     FakeForm form;
 
-    void showProgress(bool shown) override { calls.append(shown ? "progress shown" : "progress hidden"); }
+    // What the learner or the countdown does while the progress window processes events.
+    std::function<void()> whileProgressShown;
+
+    void showProgress(bool shown) override {
+        calls.append(shown ? "progress shown" : "progress hidden");
+        if (shown && whileProgressShown) std::exchange(whileProgressShown, nullptr)();
+    }
     void setBeforeTestView(const QString& page) override { calls.append("before-test " + page); }
     void setTestView() override { calls.append("test view"); }
     void setTimerText(const QString& text) override { calls.append("timer " + text); }
@@ -177,6 +185,28 @@ TEST_F(Session, GradingColoursTheReportAndWritesTheJournal) {
     EXPECT_EQ(journalText().count("<tr"), 1) << "a test is graded once";
 }
 
+// The progress window processes events while grading runs: a double-click on
+// the check button or the countdown's last tick arrives inside the grading.
+TEST_F(Session, GradingThatIsReenteredGradesOnce) {
+    const std::pair<const char*, std::function<void(TestSession&)>> intruders[] = {
+        {"second click", [](TestSession& s) { s.GradeTest(); }},
+        {"countdown ends", [](TestSession& s) { for (int i = 0; i < 1200; ++i) s.countdown().tick(); }},
+    };
+    for (const auto& [what, intrude] : intruders) {
+        SCOPED_TRACE(what);
+        QFile::remove(journal->filePath());
+        ASSERT_TRUE(session->StartTest());
+        answer();
+        host.calls.clear();
+        host.whileProgressShown = [this, &intrude] { intrude(*session); };
+        session->GradeTest();
+        EXPECT_EQ(host.calls.count("document"), 1) << "one graded report";
+        EXPECT_EQ(host.calls.count("report view"), 1);
+        EXPECT_EQ(journalText().count("<tr"), 1) << "one journal row";
+        EXPECT_TRUE(journalText().contains("<td>2/4</td>"));
+    }
+}
+
 TEST_F(Session, CountdownGradesAtZero) {
     ASSERT_TRUE(session->StartTest());
     for (int i = 0; i < 1199; ++i) session->countdown().tick();
@@ -223,4 +253,22 @@ TEST_F(Session, BadColourLeavesFieldsUncolouredButGrades) {
     session->GradeTest();
     EXPECT_FALSE(host.with("title", "city").background.isValid());
     EXPECT_TRUE(journalText().contains("<td>1/2</td>"));
+}
+
+// A colour for typed answers that cannot be read is a problem of the course,
+// told once at start; every test still starts, with answers in black.
+TEST_F(Session, BadAnswerTextColourIsAProblemToReportNotAnError) {
+    options.SetLines({"dir_test=" + kFolder, "color_true=green", "color_false=red", "color_text=zzz",
+                      "count_test=2", "file_test=typed.xml"});
+    QStringList problems;
+    const TestOptions parsed = TestOptions::FromOptions(options, &problems);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("zzz")) << qPrintable(problems[0]);
+    EXPECT_EQ(parsed.answerTextColor, QColor(Qt::black));
+
+    session = std::make_unique<TestSession>(host, files, *journal, TestOptions::FromOptions(options), 5);
+    ASSERT_TRUE(session->StartTest());
+    session->GradeTest();
+    EXPECT_EQ(host.with("title", "city").fontColor, QColor(Qt::black));
+    EXPECT_TRUE(scope.messages.isEmpty());
 }

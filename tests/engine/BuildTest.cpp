@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QToolTip>
+#include <QAccessible>
 
 namespace zv::test {
 namespace {
@@ -235,9 +236,39 @@ TEST_F(BuildTest, AnObjectDestroyedElsewhereLeavesTheLists) {
     EXPECT_EQ(names(engine.Objects(ObjectKind::Button)), QStringList({"b"}));
 }
 
-TEST_F(BuildTest, ObjectsAreNamedForAccessibility) {
-    TSkStract& engine = build("[main]\ntype=form\n[Print_Button]\ntype=button\n");
-    EXPECT_EQ(engine.GetButton("print_button")->accessibleName(), "Print_Button");
+// A screen reader hears what the learner sees, never a section name; the
+// section name stays the object's name for automation.
+TEST_F(BuildTest, ScreenReadersHearCaptionsAndHintsNotSectionNames) {
+    TSkStract& engine = build(
+        "[main]\ntype=form\n"
+        "[but_m_teor]\ntype=button\ncaption=Теория\nhint=Открыть теорию\n"
+        "[but_find]\ntype=sp_button\nhint=Поиск по курсу\n"
+        "[label_title]\ntype=label\ncaption=Заголовок\n"
+        "[panel_div0]\ntype=panel\n");
+    const struct {
+        const char* object;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"but_m_teor", "Теория", "Открыть теорию"},
+        {"but_find", "Поиск по курсу", "Поиск по курсу"},
+        {"label_title", "Заголовок", ""},
+        {"panel_div0", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        auto* widget = qobject_cast<QWidget*>(engine.GetControl(c.object));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName(), c.object);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
+    // The caption is heard as it is now, not as it was built.
+    engine.GetButton("but_m_teor")->setText("Теория (2)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(engine.GetButton("but_m_teor"))->text(QAccessible::Name),
+              "Теория (2)");
 }
 
 TEST_F(BuildTest, SplashBarMovesPerObjectAndStaysWhenNotClosedAutomatically) {
@@ -298,6 +329,15 @@ TEST_F(LookupTest, ListBoxItemsWiderThanTheBoxShowTheirTextAsHint) {
     };
     EXPECT_EQ(hintAt(0), "");  // fits: the box's own hint, which is none
     EXPECT_EQ(hintAt(1), wide);
+
+    // A dialog built later, and closed, takes nothing from the boxes built before it.
+    build("[dialog]\ntype=form\n[other]\ntype=list_box\n", "dialog.txt");
+    engine.Activate();
+    QToolTip::hideText();
+    EXPECT_EQ(hintAt(1), wide) << "while the later engine lives";
+    engines_.pop_back();
+    QToolTip::hideText();
+    EXPECT_EQ(hintAt(1), wide) << "after it is gone";
 }
 
 

@@ -549,6 +549,67 @@ TEST_F(DispatcherTest, FormShowBuildsAModalDialogAndDestroysItWhenItCloses) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// After the message about a description without sections (or without a form
+// section) nothing is left on screen that could not be seen or closed.
+TEST_F(DispatcherTest, FormShowOfADescriptionWithoutAWindowShowsNoWindow) {
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {{"no sections", "no section here\r\n"}, {"no form section", "[b]\r\ntype=button\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile description(dir.filePath("empty.txt"));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write(c.text);
+        description.close();
+        dispatchHooks().showDialog = savedHooks.showDialog;
+        QPointer<QWidget> dialog;
+        bool shown = false;
+        dispatchHooks().newDialogWindow = [&](QWidget* owner) {
+            auto window = std::make_unique<DialogWindow>(owner);
+            dialog = window->Widget();
+            // Should the window be shown after all, the test still ends.
+            QTimer::singleShot(2000, dialog, [&] {
+                shown = true;
+                dialog->close();
+            });
+            return window;
+        };
+        dispatcher.RunAction("form_show*empty.txt//help_id*after");
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(dialog.isNull());
+        EXPECT_EQ(engine.helpTopic, "after");
+        EXPECT_EQ(messages().size(), 1);
+        QFile::remove(messageLogPath());
+    }
+}
+
+// Minimizing a modal dialog puts it away for a while; only closing ends it.
+TEST_F(DispatcherTest, MinimizingAModalDialogKeepsIt) {
+    QFile description(dir.filePath("dlg.txt"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write("[dlg]\r\ntype=form\r\n");
+    description.close();
+    dispatchHooks().showDialog = savedHooks.showDialog;
+    QPointer<QWidget> dialog;
+    bool aliveAfterMinimize = false;
+    dispatchHooks().newDialogWindow = [&](QWidget* owner) {
+        auto window = std::make_unique<DialogWindow>(owner);
+        dialog = window->Widget();
+        QTimer::singleShot(0, dialog, [&] { dialog->showMinimized(); });
+        QTimer::singleShot(300, dialog, [&] {
+            aliveAfterMinimize = !dialog.isNull();
+            if (dialog) dialog->close();
+        });
+        return window;
+    };
+    engine.window.show();
+    // Had the minimize ended the dialog, it would be gone with its timer before the check.
+    dispatcher.RunAction("form_show*dlg.txt");
+    EXPECT_TRUE(aliveAfterMinimize);
+    EXPECT_TRUE(dialog.isNull());
+}
+
 TEST_F(DispatcherTest, FormShowWithoutAWindowClassDoesNothing) {
     dispatchHooks().showDialog = savedHooks.showDialog;
     dispatchHooks().newDialogWindow = nullptr;

@@ -96,6 +96,9 @@ TEST_F(KeysTest, TypicalKeysReachTheirControls) {
              return e.GetSplitter("obj")->actionText == "kept" &&
                     themeObject(e.GetSplitter("obj")) == "Thin";
          }},
+        {"type=panel\nvisible_ex=1", [](TSkStract& e) { return e.GetPanel("obj")->isHidden(); }},
+        // A key written twice acts twice, both times with its first value: two toggles.
+        {"type=panel\nvisible_ex=1\nVISIBLE_EX=0", [](TSkStract& e) { return !e.GetPanel("obj")->isHidden(); }},
         {"type=scroll_box\nskin=Sheet",
          [](TSkStract& e) { return themeObject(e.GetScrollBox("obj")) == "Sheet"; }},
     };

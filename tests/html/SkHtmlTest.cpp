@@ -95,21 +95,21 @@ TEST_F(SkHtmlTest, LinkTargetsMeanWhatTheirFormSays) {
     };
     const QString base = html->Viewer()->currentFile();
     const Case cases[] = {
-        {"$read*5", "", true, false, {"read*5"}, {}, {}, {}},
-        {"$tree_go*tree*a.htm", "", true, false, {"tree_go*tree*a.htm"}, {}, {}, {}},
-        {"$tree_go*tree*a.htm", "p", true, false, {"p*tree_go*tree*a.htm"}, {}, {}, {}},
-        {"$go*1#part", "", true, false, {"go*1#part"}, {}, {}, {}},
+        {"$read*5", "", true, true, {"read*5"}, {}, {}, {}},
+        {"$tree_go*tree*a.htm", "", true, true, {"tree_go*tree*a.htm"}, {}, {}, {}},
+        {"$tree_go*tree*a.htm", "p", true, true, {"p*tree_go*tree*a.htm"}, {}, {}, {}},
+        {"$go*1#part", "", true, true, {"go*1#part"}, {}, {}, {}},
         {"pics/big.JPG", "", true, true, {}, {base + "|pics/big.JPG"}, {}, {}},
         {"pics/big.JPG", "", false, true, {"pics/big.JPG"}, {}, {}, {}},
         {"pics/big.JPG", "p", false, true, {"p*pics/big.JPG"}, {}, {}, {}},
         {"anim.GIF#x", "p", false, true, {"p*anim.GIF#x"}, {}, {}, {}},
-        {"movie.swf", "p", true, false, {"swf*" + folder + "movie.swf"}, {}, {}, {}},
-        {"..\\films\\a.SWF", "", true, false, {"swf*" + course.windowsPath("films\\a.SWF")}, {}, {}, {}},
+        {"movie.swf", "p", true, true, {"swf*" + folder + "movie.swf"}, {}, {}, {}},
+        {"..\\films\\a.SWF", "", true, true, {"swf*" + course.windowsPath("films\\a.SWF")}, {}, {}, {}},
         {"lesson2.html#part3", "", true, false, {}, {}, {}, {"topics\\lesson2.html"}},
-        {"notes.pdf", "", true, false, {}, {}, {folder + "notes.pdf||open"}, {}},
-        {"readme", "p", true, false, {}, {}, {folder + "readme||open"}, {}},
-        {"https://example.org/a.htm?x", "", true, false, {}, {}, {}, {}},
-        {"mailto:a@b.c", "", true, false, {}, {}, {"mailto:a@b.c||open"}, {}},
+        {"notes.pdf", "", true, true, {}, {}, {folder + "notes.pdf||open"}, {}},
+        {"readme", "p", true, true, {}, {}, {folder + "readme||open"}, {}},
+        {"https://example.org/a.htm?x", "", true, true, {}, {}, {}, {}},
+        {"mailto:a@b.c", "", true, true, {}, {}, {"mailto:a@b.c||open"}, {}},
         {"#part3", "", true, false, {}, {}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -150,6 +150,10 @@ TEST_F(SkHtmlTest, ClickedActionLinkReachesTheCallbackAndPageLinkMovesTheTree) {
     click("act");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isEmpty(); }, 3000));
     EXPECT_EQ(actions, QStringList{QStringLiteral("html_load*html*pages\\p.htm")});
+    // The action's target ends in ".htm" but is no page: the view stays and reports nothing.
+    QTest::qWait(300);
+    EXPECT_TRUE(html->Viewer()->currentFile().endsWith(QStringLiteral("start.htm"))) << "the view followed the action";
+    EXPECT_EQ(course.takeMessages(), QStringList{});
 
     click("page");
     ASSERT_TRUE(QTest::qWaitFor(

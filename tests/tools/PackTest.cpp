@@ -98,6 +98,17 @@ TEST_F(PackTest, SameFolderGivesTheSameArchiveAndTheArchiveLeavesItselfOut) {
     EXPECT_FALSE(pack({"list", path("course/interface.dat")}).out.contains("interface.dat"));
 }
 
+// An empty folder packs into the empty file, which opens as an archive with no members.
+TEST_F(PackTest, EmptyFolderGivesAnEmptyArchiveThatOpens) {
+    QDir().mkpath(path("empty"));
+    const PackRun created = pack({"create", path("a.dat"), path("empty")});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_EQ(readFile("a.dat"), QByteArray());
+    const PackRun listed = pack({"list", path("a.dat")});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.isEmpty());
+}
+
 TEST_F(PackTest, CatReadsAMemberInAnyCase) {
     makeCourse("course");
     ASSERT_EQ(pack({"create", path("a.dat"), path("course"), "--scramble", "*.htm"}).exitCode, 0);

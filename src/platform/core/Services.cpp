@@ -55,6 +55,8 @@ QString Services::askSaveFileName(const QString& filter, const QString& suggeste
 
 QDateTime Services::now() const { return QDateTime::currentDateTime(); }
 
+QLocale Services::locale() const { return QLocale::system(); }
+
 quint32 Services::randomSeed() const {
     bool ok = false;
     const quint32 fixed = qEnvironmentVariable("ZORVAN_RANDOM_SEED").toUInt(&ok);

@@ -11,6 +11,7 @@
 //   ZORVAN_SAVE_FILE=PATH    every save-file dialog answers PATH (empty: cancelled).
 //   ZORVAN_RANDOM_SEED=N     fixes the random seed.
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
     QString askSaveFileName(const QString& filter, const QString& suggested);
 
     virtual QDateTime now() const;
+    // The system's formats (dates in the journal); tests fix one.
+    virtual QLocale locale() const;
     virtual quint32 randomSeed() const;
     virtual QString specialFolder(SpecialFolder folder) const;
 

@@ -103,6 +103,7 @@ bool HtmlViewer::showFile(const QString& file, const QString& anchor) {
         scrollToAnchor(anchor);
         return true;
     }
+    emit documentReplacing();
     // Leaving a page remembers where it was read, so going back returns there.
     if (m_historyIndex < m_history.size()) m_history[m_historyIndex].scroll = m_scroll;
     QUrl url = html::urlForPath(file);
@@ -138,6 +139,7 @@ void HtmlViewer::recordVisit() {
 }
 
 void HtmlViewer::loadHtml(const QString& html, const QString& baseFolder) {
+    emit documentReplacing();
     const QUrl previous = m_memoryPage;
     m_memoryPage = html::putMemoryPage(html.toUtf8(), baseFolder.isEmpty() ? ProgramFolder() : baseFolder);
     m_scroll = {};
@@ -169,6 +171,7 @@ void HtmlViewer::setHistoryIndex(int index) {
         services().message(kMsgPageNotFound + entry.file);
         return;
     }
+    emit documentReplacing();
     m_scroll = {};
     loadAndWait(html::urlForPath(entry.file));
     m_currentFile = entry.file;

@@ -93,6 +93,9 @@ signals:
     void hotSpotCovered(const QString& target);  // empty when the pointer leaves a link
     void layoutProgressChanged(int percent);
     void pageLoaded();
+    // Another document is about to take the view's place (a file, a history
+    // entry or a page made in memory); not sent for a move to an anchor.
+    void documentReplacing();
 
 protected:
     bool event(QEvent* e) override;
