@@ -124,6 +124,62 @@ TEST_F(ArchiveTest, DamagedFilesAreRefusedAndLeaveTheArchiveClosed) {
     }
 }
 
+namespace {
+
+// An archive laid out byte by byte from the format, not by our writer, so a
+// fault the writer and the reader share (size and offset swapped, the whole
+// eight-byte directory offset read, scrambling off) cannot hide: members in any
+// order and overlapping, a reserved field and high offset bytes that are not zero.
+QByteArray le32(quint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+QByteArray scrambledByHand(QByteArray bytes) {
+    for (char& c : bytes) c = char(quint8(c) ^ kScrambleKey);
+    return bytes;
+}
+QByteArray entry(const QByteArray& name, quint32 size, quint32 offset, quint8 flag) {
+    return char(name.size()) + name + le32(size) + le32(offset) + char(flag);
+}
+const QByteArray kPlain = "hello, world";  // at 15, then the scrambled page
+QByteArray handMadeArchive() {
+    const QByteArray page = codec::encode(QString::fromUtf8("<p>Луна</p>"));
+    const quint32 pageAt = 15 + quint32(kPlain.size());
+    const quint32 directoryAt = pageAt + quint32(page.size());
+    return "BMA" + QByteArray("\x01\x02\x03\x04", 4) + le32(directoryAt) + QByteArray("\xAA\xBB\xCC\xDD", 4) +
+           kPlain + scrambledByHand(page) +
+           entry(cp1251(QString::fromUtf8("темы\\луна.htm")), quint32(page.size()), pageAt, 1) +
+           entry("a.txt", quint32(kPlain.size()), 15, 0) +
+           entry("world.txt", 5, 22, 0) +        // inside another member
+           entry("flag2.bin", 5, 15, 2) +        // any flag but 1 is stored as is
+           entry("empty.txt", 0, 15, 0);
+}
+
+}  // namespace
+
+TEST_F(ArchiveTest, ArchiveLaidOutByHandFromTheFormatReads) {
+    ASSERT_TRUE(openArchive(handMadeArchive()));
+    EXPECT_EQ(ArchiveMemberCount(), 5);
+    EXPECT_EQ(load(QString::fromUtf8("ТЕМЫ\\Луна.htm")), codec::encode(QString::fromUtf8("<p>Луна</p>")));
+    EXPECT_EQ(load("a.txt"), kPlain);
+    EXPECT_EQ(load("world.txt"), "world");
+    EXPECT_EQ(load("flag2.bin"), "hello");
+    EXPECT_EQ(load("empty.txt"), "");
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// Our writer lays members and entries out exactly as the format says.
+TEST(ArchiveWriter, WritesTheLayoutOfTheFormat) {
+    const QByteArray page = codec::encode(QString::fromUtf8("<p>Луна</p>"));
+    const QByteArray written = ArchiveWriter::build({{"a.txt", "hello", 0}, {"b.htm", page, 1}});
+    const quint32 directoryAt = 15 + 5 + quint32(page.size());
+    const QByteArray expected = "BMA" + QByteArray(4, '\0') + le32(directoryAt) + QByteArray(4, '\0') + "hello" +
+                                scrambledByHand(page) + entry("a.txt", 5, 15, 0) +
+                                entry("b.htm", quint32(page.size()), 20, 1);
+    EXPECT_EQ(written.toHex(' '), expected.toHex(' '));
+}
+
 TEST_F(ArchiveTest, OpeningSetsTheBaseFolderAndAMissingFileChangesNothingElse) {
     ASSERT_TRUE(openArchive(kSample));
     EXPECT_EQ(ArchiveName(), winPath("course/interface.dat"));

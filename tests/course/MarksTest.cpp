@@ -19,6 +19,7 @@ TEST(Marks, CompareTextAnswer) {
         // list answers
         {"$1берёза,дуб#клён", "Дуб, берёза", "", true},
         {"$1берёза,дуб#клён", "«дуб»", "", true},
+        {"$1«берёза»,\"дуб\"#клён", "дуб, берёза", "", true},  // quotation marks in the right answer too
         {"$1берёза,дуб#клён", "\"дуб\"", "", true},
         {"$1берёза,дуб#клён", "клён", "", true},
         {"$1берёза,дуб#клён", "дуб, клён", "", false},
@@ -44,7 +45,9 @@ TEST(Marks, MarkOf) {
         const char* mark;
     };
     const Case cases[] = {{3, 4, "5"}, {1, 4, "3"}, {0, 4, "2"}, {2, 3, "4"}, {1, 5, "2"},
-                          {4, 4, "5"}, {0, 0, "2"}, {5, 0, "2"}, {49, 100, "3"}, {50, 100, "4"}};
+                          {4, 4, "5"}, {0, 0, "2"}, {5, 0, "2"}, {49, 100, "3"}, {50, 100, "4"},
+                          // the fraction of the percentage is dropped, not rounded, at every band
+                          {56, 75, "4"}, {18, 75, "2"}, {37, 75, "3"}, {74, 99, "4"}, {149, 199, "4"}};
     for (const Case& c : cases) EXPECT_EQ(MarkOf(c.right, c.total), c.mark) << c.right << "/" << c.total;
 }
 

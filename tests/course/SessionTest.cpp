@@ -272,3 +272,15 @@ TEST_F(Session, BadAnswerTextColourIsAProblemToReportNotAnError) {
     EXPECT_EQ(host.with("title", "city").fontColor, QColor(Qt::black));
     EXPECT_TRUE(scope.messages.isEmpty());
 }
+
+// The total in the journal is what the options ask for (the sum of the counts),
+// not the number of questions the files could give.
+TEST_F(Session, TotalIsTheSumOfTheCountsAskedFor) {
+    options.SetLines({"dir_test=" + kFolder, "color_true=green", "color_false=red", "color_text=#000000",
+                      "count_test=3;2", "file_test=choice.xml;typed.xml", "type_test=5;0"});
+    session = std::make_unique<TestSession>(host, files, *journal, TestOptions::FromOptions(options), 5);
+    ASSERT_TRUE(session->StartTest());
+    host.with("title", "city").text = QStringLiteral("Москва");
+    session->GradeTest();
+    EXPECT_TRUE(journalText().contains("<td>1/5</td> <td>2</td>")) << qPrintable(journalText());
+}
