@@ -82,7 +82,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-QByteArray description() { return codec::encode("[frm_main]\r\ntype=form\r\n"); }
+QByteArray description() { return "[frm_main]\r\ntype=form\r\n"; }
 
 // One message naming the folder and the reason; nothing built, nothing shown.
 TEST_F(Startup, NoCourseIsToldOnceWithItsReason) {
@@ -170,7 +170,9 @@ TEST_F(Startup, WindowOpensWhereItWasLeftAndOnTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
-        settings::Key(key).write("pos_frmMain", QString::fromLatin1(c.saved).arg(area.width()).arg(area.height()));
+        QString value = QString::fromLatin1(c.saved);
+        if (value.contains(u'%')) value = value.arg(area.width()).arg(area.height());
+        settings::Key(key).write("pos_frmMain", value);
         TfrmMain window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
