@@ -86,8 +86,9 @@ bool TopicBook::HasNext(int current, PageKind kind) {
 }
 
 std::optional<TopicRef> TopicBook::TopicOfPage(const QString& file, TopicRef preferred) {
-    if (file.isEmpty()) return std::nullopt;
     const QString wanted = comparable(file);
+    // Pages outside the info folder are no topic's; the topic file is not even read for them.
+    if (file.isEmpty() || !wanted.startsWith(comparable(infoFolder_))) return std::nullopt;
     const auto isPage = [&](const TopicRef& ref) {
         const XmlNode page = topic(ref.number).child(PageElement(ref.kind));
         return !page.isNull() && comparable(infoFolder_ + page.attribute(pageAttribute(ref.kind))) == wanted;
