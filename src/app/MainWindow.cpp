@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/CourseStart.h"
 #include "app/ProgressWindow.h"
 #include "archive/Archive.h"
 #include "archive/Paths.h"
@@ -12,9 +13,11 @@
 #include "engine/Command.h"
 #include "engine/ModalRun.h"
 #include "engine/Stract.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Services.h"
 #include "platform/core/Xml.h"
 #include "platform/html/HtmlViewer.h"
+#include "platform/theme/ScreenFit.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -25,6 +28,7 @@
 namespace zv {
 namespace {
 
+constexpr int kFirstShowLift = 11;
 const QString kMsgPrintUnavailable = QStringLiteral("Печать в этой версии программы недоступна.");
 
 class NoFormControls : public FormControls {
@@ -115,6 +119,7 @@ TfrmMain::TfrmMain() {
 }
 
 TfrmMain::~TfrmMain() {
+    dropLiftBeforeSaving();
     session_.reset();
     showEngine_.reset();
     mainEngine_.reset();
@@ -123,7 +128,10 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::FormCreate() {
-    OpenArchive(AbsolutePath("interface.dat"));
+    const CourseStart start = OpenCourse(fs::toHost(ProgramFolder()));
+    if (!start.message.isEmpty()) services().message(start.message);
+    courseFound_ = start.found;
+    if (!courseFound_) return;  // the program ends; nothing is built
     focusSink_ = new QLineEdit(this);
     focusSink_->hide();
     readOptions();
@@ -142,6 +150,7 @@ void TfrmMain::FormCreate() {
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             }
         });
+        connect(html_->Viewer(), &HtmlViewer::pageLoaded, this, &TfrmMain::followShownPage);
     }
     activate(*mainEngine_);
     timerLabel_ = showEngine_->GetLabel("label_timer");
@@ -190,11 +199,24 @@ void TfrmMain::activate(TSkStract& engine) {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     TSkForm::showEvent(event);
-    // The window sits a little higher than centred, once.
-    if (!activatedOnce_) {
-        activatedOnce_ = true;
-        move(x(), y() - 11);
-    }
+    if (activatedOnce_) return;
+    activatedOnce_ = true;
+    // A window placed where the learner left it stays there; a centred one sits
+    // a little higher, once.
+    const auto all = engines();
+    const bool restored =
+        std::any_of(all.begin(), all.end(), [](TSkStract* engine) { return engine && engine->PositionRestored(); });
+    if (restored) return;
+    const QPoint centred = pos();
+    move(x(), y() - kFirstShowLift);
+    KeepOnScreen(*this);
+    lift_ = {centred, pos()};
+}
+
+// The lift is a way of showing, not a place the learner chose: the position
+// kept for the next start is the one before it.
+void TfrmMain::dropLiftBeforeSaving() {
+    if (lift_ && pos() == lift_->to) move(lift_->from);
 }
 
 // The window the learner works in: a modal described window while one is open
@@ -259,19 +281,52 @@ bool TfrmMain::showPage(PageKind kind, const QString& topic) {
     if (saved == 0 && html_) saved = html_->Position();
     QCoreApplication::processEvents();
 
+    enterPageView(kind);
+    const auto page = topics_->Page(currentTopic_, kind);
+    if (!page) return false;
+    showPageHeading(*page, kind);
+    if (html_) {
+        const QScopedValueRollback opening(openingPage_, true);
+        html_->LoadFile(page->file);
+        html_->SyncLinkedTree(page->file);
+    }
+    return true;
+}
+
+// The page view of the current topic: on the working screen (a link on another
+// page may open a topic), its mode button down, the neighbour buttons its own.
+void TfrmMain::enterPageView(PageKind kind) {
+    if (current_ != showEngine_.get()) activate(*showEngine_);
+    pressButton(kind == PageKind::Info ? "but_info" : "but_memra");
     hasPrevious_ = topics_->HasPrevious(currentTopic_, kind);
     hasNext_ = topics_->HasNext(currentTopic_, kind);
     applyView(kind == PageKind::Info ? View::TheoryPage : View::SummaryPage, {hasPrevious_, hasNext_});
+}
 
-    const auto page = topics_->Page(currentTopic_, kind);
-    if (!page) return false;
+void TfrmMain::showPageHeading(const TopicPage& page, PageKind kind) {
     if (auto* title = showEngine_->GetLabel("label_title")) {
-        title->SetFullCaption(page->title);
+        title->SetFullCaption(page.title);
         title->show();
     }
-    if (html_) html_->LoadFile(page->file);
-    setVisible(kind == PageKind::Info ? "but_info_go_memra" : "but_memra_go_info", page->hasOtherKind);
-    return true;
+    setVisible(kind == PageKind::Info ? "but_info_go_memra" : "but_memra_go_info", page.hasOtherKind);
+}
+
+// Whatever loaded a topic's page (the contents tree, a link, the history), the
+// window takes that topic as current, so the buttons walk from it.
+void TfrmMain::followShownPage() {
+    if (openingPage_ || !html_) return;
+    std::optional<TopicRef> shown;
+    try {
+        shown = topics_->TopicOfPage(html_->Viewer()->currentFile(), {currentTopic_, pageKind_});
+    } catch (const XmlError&) {
+        return;  // the topic lists report a malformed topic file when they are opened
+    }
+    if (!shown) return;
+    pageKind_ = shown->kind;
+    currentTopic_ = shown->number;
+    currentTopicText_ = QString::number(shown->number);
+    enterPageView(shown->kind);
+    if (const auto page = topics_->Page(shown->number, shown->kind)) showPageHeading(*page, shown->kind);
 }
 
 void TfrmMain::GoNext() { walk(+1); }

@@ -13,7 +13,9 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 
@@ -30,6 +32,9 @@ class TfrmMain : public TSkForm, private ViewControls, private TestHost, private
 public:
     TfrmMain();
     ~TfrmMain() override;
+
+    // False when the start-up found no course in the folder (the learner was told).
+    bool CourseFound() const { return courseFound_; }
 
     // The course command handler of all three engines.
     void HostAction(const RHelpAction& record);
@@ -54,6 +59,8 @@ protected:
 
 private:
     void FormCreate();
+    std::array<TSkStract*, 3> engines() const { return {mainEngine_.get(), otherEngine_.get(), showEngine_.get()}; }
+    void dropLiftBeforeSaving();
     void readOptions();
     std::unique_ptr<TSkStract> buildEngine(const QString& file);
     void activate(TSkStract& engine);
@@ -62,6 +69,9 @@ private:
     bool buttonDown(const QString& name);
     void showList(PageKind kind);
     bool showPage(PageKind kind, const QString& topic);
+    void enterPageView(PageKind kind);
+    void showPageHeading(const TopicPage& page, PageKind kind);
+    void followShownPage();
     void walk(int step);
     void showModalWindow(const QString& description, const std::function<void(TSkStract&)>& fill);
     void print();
@@ -122,7 +132,13 @@ private:
     bool hasPrevious_ = false;
     bool navigationBusy_ = false;
     bool showingTestDocument_ = false;  // the test's own page or report is being shown
+    bool openingPage_ = false;  // a topic command is loading its page
+    bool courseFound_ = false;
     bool activatedOnce_ = false;
+    struct Lift {
+        QPoint from, to;
+    };
+    std::optional<Lift> lift_;  // the first show's move, while the window stays there
     PrintMode printMode_ = PrintMode::None;
 };
 

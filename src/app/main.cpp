@@ -1,5 +1,6 @@
 // Zorvan: starts the courseware player on a course folder, or talks to a
 // running one (--send, --dump).
+#include "app/CourseStart.h"
 #include "app/Dump.h"
 #include "app/MainWindow.h"
 #include "app/PaintReport.h"
@@ -90,17 +91,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Zorvan");
     parser.process(app);
 
+    setServices(std::make_unique<GuiServices>());
     const QString folder = courseFolder(parser);
     if (!QFileInfo(folder).isDir()) {
         std::fprintf(stderr, "Папка курса не найдена: %s\n", qPrintable(folder));
-        return 2;
+        services().message(NoCourseMessage(folder, kReasonNoFolder));
+        return 1;
     }
     SetProgramFolder(folder);
     QDir::setCurrent(folder);
-    setServices(std::make_unique<GuiServices>());
     RegisterControlTypes();
 
     TfrmMain window;
+    if (!window.CourseFound()) return 1;
     std::unique_ptr<RemoteServer> remote;
     if (parser.isSet("remote") || qEnvironmentVariableIntValue("ZORVAN_REMOTE") == 1) {
         remote = std::make_unique<RemoteServer>(

@@ -43,12 +43,12 @@ TPack::TPack(const QString& name) {
     open(QIODevice::ReadOnly);
 }
 
-bool OpenArchive(const QString& path) {
+ArchiveError OpenArchiveSilently(const QString& path) {
     OpenArchiveState& s = state();
     s.baseFolder = ProgramFolder();
     // The path is mapped to the host once: each mapping asks the file system about every folder.
     const QString hostPath = fs::toHost(path);
-    if (hostPath.isEmpty() || !QFileInfo(hostPath).isFile()) return false;
+    if (hostPath.isEmpty() || !QFileInfo(hostPath).isFile()) return ArchiveError::CannotOpen;
     // Also when `path` is the open archive: its directory is then read afresh.
     CloseArchive();
     s.name = path;
@@ -56,10 +56,14 @@ bool OpenArchive(const QString& path) {
     if (folderEnd >= 0) s.baseFolder = path.left(folderEnd + 1);
     ArchiveError error = ArchiveError::None;
     s.file = ArchiveFile::open(hostPath, error);
-    if (s.file) return true;
+    if (!s.file) CloseArchive();
+    return s.file ? ArchiveError::None : error;
+}
+
+bool OpenArchive(const QString& path) {
+    const ArchiveError error = OpenArchiveSilently(path);
     if (error == ArchiveError::BadSignature) services().message(kMsgBadSignature);
-    CloseArchive();
-    return false;
+    return error == ArchiveError::None;
 }
 
 void CloseArchive() {

@@ -6,6 +6,8 @@
 // (low 32 bits used); member data; then directory entries up to the end of the
 // file: name length (1), name (Windows-1251), size (4), offset (4), flag (1; 1 =
 // scrambled with kScrambleKey).
+#include "archive/ArchiveFile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QString>
@@ -30,6 +32,9 @@ public:
 };
 
 bool OpenArchive(const QString& path);
+// The same without a message box: why the archive did not open (CannotOpen
+// also when there is no such file), None when it did.
+ArchiveError OpenArchiveSilently(const QString& path);
 void CloseArchive();
 // Index of the entry whose stored name equals the lower-cased request, the later of
 // equal names winning; -1 when none.

@@ -2,6 +2,7 @@
 
 #include "controls/ArchiveThemes.h"
 #include "platform/theme/Layout.h"
+#include "platform/theme/ScreenFit.h"
 #include "platform/theme/TeForm.h"
 #include "platform/theme/TeNotebook.h"
 
@@ -187,6 +188,9 @@ void TSkForm::showEvent(QShowEvent* event) {
         if (screen) move(screen->availableGeometry().center() - rect().center());
     }
     shownOnce_ = true;
+    // A described or saved geometry may not fit this screen (a smaller or
+    // scaled one); the window must still be reachable.
+    if (frame_->windowState() != WindowState::Maximized) KeepOnScreen(*this);
     if (effectName.isEmpty()) return;
     frame_->setAnimationEnabled(true);
     frame_->setAnimationDuration(kOpeningMs);

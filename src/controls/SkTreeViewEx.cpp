@@ -20,7 +20,9 @@ TSkTreeEx::TSkTreeEx(QWidget* parent) : QTreeWidget(parent) {
     layout::setAlign(this, Align::None);
     setColumnCount(1);
     setHeaderHidden(true);
-    setRootIsDecorated(false);  // no expand buttons: picking an item opens it
+    // Picking an item opens it; the arrow still tells a learner that a
+    // section holds more, and opens it too.
+    setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setExpandsOnDoubleClick(false);  // a double click checks instead

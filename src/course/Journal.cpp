@@ -99,7 +99,9 @@ bool Journal::AppendJournalRow(const QString& row) {
     return write(text.replace(kJournalMarker, row), kAppendFailed);
 }
 
+// Every result goes at once, so the learner is asked first; Нет is the default.
 bool Journal::ClearJournal(JournalView& view) {
+    if (!services().confirm(kAskClear, false)) return false;
     const bool written = write(readTemplate_(), kClearFailed);
     ShowJournal(view);
     return written;

@@ -23,6 +23,7 @@ public:
     virtual void setJournalEnabled(bool enabled) = 0;  // "but_diary"
 };
 
+inline const QString kAskClear = QStringLiteral("Очистить журнал? Все результаты будут удалены.");
 inline const QString kJournalTemplate = QStringLiteral("content\\Journal.htm");
 
 class Journal {
@@ -38,6 +39,7 @@ public:
     bool exists() const;
 
     // Both answer whether the journal was written; on failure the user is told why.
+    // Clearing asks first and does nothing (the view stays) unless the answer is Да.
     bool AppendJournalRow(const QString& row);
     bool ClearJournal(JournalView& view);
     void ShowJournal(JournalView& view) const;

@@ -12,6 +12,11 @@ QString linkPrefix(PageKind kind) { return kind == PageKind::Info ? "$info" : "$
 QString pageAttribute(PageKind kind) { return kind == PageKind::Info ? "file" : "html"; }
 PageKind other(PageKind kind) { return kind == PageKind::Info ? PageKind::Memra : PageKind::Info; }
 
+// One spelling of a course file: absolute, "..\" steps resolved, lower case.
+QString comparable(const QString& file) {
+    return ResolveRelativePath(file, ProgramFolder()).replace(u'/', u'\\').toLower();
+}
+
 }  // namespace
 
 QString PageElement(PageKind kind) { return kind == PageKind::Info ? "html" : "memra"; }
@@ -78,6 +83,21 @@ bool TopicBook::HasNext(int current, PageKind kind) {
     for (int i = std::max(current, -1) + 1; i < count(); ++i)
         if (HasPage(i, kind)) return true;
     return false;
+}
+
+std::optional<TopicRef> TopicBook::TopicOfPage(const QString& file, TopicRef preferred) {
+    const QString wanted = comparable(file);
+    // Pages outside the info folder are no topic's; the topic file is not even read for them.
+    if (file.isEmpty() || !wanted.startsWith(comparable(infoFolder_))) return std::nullopt;
+    const auto isPage = [&](const TopicRef& ref) {
+        const XmlNode page = topic(ref.number).child(PageElement(ref.kind));
+        return !page.isNull() && comparable(infoFolder_ + page.attribute(pageAttribute(ref.kind))) == wanted;
+    };
+    if (isPage(preferred)) return preferred;
+    for (const PageKind kind : {preferred.kind, other(preferred.kind)})
+        for (int n = 0; n < count(); ++n)
+            if (isPage({n, kind})) return TopicRef{n, kind};
+    return std::nullopt;
 }
 
 }  // namespace zv

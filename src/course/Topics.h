@@ -16,6 +16,13 @@ enum class PageKind { Info, Memra };
 // The element that holds a topic's page of the kind: "html" or "memra".
 QString PageElement(PageKind kind);
 
+// A page of the course: topic n's page of a kind.
+struct TopicRef {
+    int number = 0;
+    PageKind kind = PageKind::Info;
+    bool operator==(const TopicRef&) const = default;
+};
+
 struct TopicPage {
     QString title;
     QString file;       // the info folder followed by the page's file name
@@ -41,6 +48,10 @@ public:
     // Whether an earlier / a later topic than `current` has a page of the kind.
     bool HasPrevious(int current, PageKind kind);
     bool HasNext(int current, PageKind kind);
+    // The topic page that `file` is (paths compared below the program folder,
+    // in any letter case): `preferred` when it is that page, otherwise the first
+    // topic with it, pages of the preferred kind first; none for other files.
+    std::optional<TopicRef> TopicOfPage(const QString& file, TopicRef preferred);
 
 private:
     XmlNode topic(int n);

@@ -47,16 +47,17 @@ void SavePosition(TSkStract& engine) {
 
 // A value that is not ours (edited by hand, damaged) must not stop the window
 // from opening, so it is skipped rather than raised.
-void ReadPosition(TSkStract& engine) {
+bool ReadPosition(TSkStract& engine) {
     QString rest = ReadReg(engine, PositionValueName(engine));
     int fields[4];
     for (int& field : fields) {
         const QString text = SplitFirst(rest, QStringLiteral(";")).trimmed();
         bool ok = false;
         field = text.toInt(&ok);
-        if (!ok) return;
+        if (!ok) return false;
     }
     engine.window().Widget()->setGeometry(fields[1], fields[0], fields[2], fields[3]);
+    return true;
 }
 
 }  // namespace zv

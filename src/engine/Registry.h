@@ -17,7 +17,7 @@ QString ReadReg(TSkStract& engine, const QString& name);
 QString PositionValueName(TSkStract& engine);
 void SavePosition(TSkStract& engine);
 // Restores top, left, width and height; the maximized flag is not applied. A
-// missing, short or damaged value leaves the window as built.
-void ReadPosition(TSkStract& engine);
+// missing, short or damaged value leaves the window as built. True when restored.
+bool ReadPosition(TSkStract& engine);
 
 }  // namespace zv

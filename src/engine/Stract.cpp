@@ -155,7 +155,7 @@ bool TSkStract::Build() {
         CloseSplash();
     else if (splash_ && splash_->bar())
         splash_->bar()->setValue(splash_->bar()->maximum());
-    if (savePosition_) ReadPosition(*this);
+    if (savePosition_) positionRestored_ = ReadPosition(*this);
     window_->ResumePainting();
 
     window_->SetOnSizeChanged([this](int width, int height) { FormSizeChanged(width, height); });

@@ -126,6 +126,8 @@ public:
     // Engine fields that the form section sets.
     void SetSavePosition(bool on) { savePosition_ = on; }
     bool SavePosition() const { return savePosition_; }
+    // Whether Build placed the window where the user's settings keep it.
+    bool PositionRestored() const { return positionRestored_; }
     void SetSplashCloseAuto(bool on) { splashCloseAuto_ = on; }
     void SetRegistryPath(const QString& path) { registryPath_ = path; }
     QString RegistryPath() const { return registryPath_; }
@@ -164,6 +166,7 @@ private:
     Dispatcher dispatcher_;
     int ownPage_ = -1;
     bool savePosition_ = false;
+    bool positionRestored_ = false;
     QString helpTopic_;
     bool splashCloseAuto_ = true;
     std::unique_ptr<SplashWindow> splash_;

@@ -11,6 +11,7 @@
 #include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
 #include "controls/SkHtml.h"
 #include "controls/SkSpeedButton.h"
+#include "controls/SkTreeView.h"
 #include "engine/Stract.h"
 #include "platform/core/Services.h"
 #include "platform/html/HtmlViewer.h"
@@ -317,6 +318,61 @@ TEST_F(HostCommands, TheModeButtonPressedLastDecidesBackAndWalk) {
             EXPECT_EQ(links().value(0), step.firstLink);
         }
     }
+}
+
+// However a topic's page comes on view (a command, the contents tree, the
+// view's history, a link on another page), the window takes its topic as
+// current: title, mode button, neighbour and cross-over buttons are that
+// topic's, the arrows walk from it, and the tree shows where the arrows led.
+TEST_F(HostCommands, TheShownPageDecidesTheCurrentTopic) {
+    enum Route { Command, OnThePage };
+    struct Step {
+        Route route;
+        const char* action;
+        const char* file;       // shown after the step
+        const char* title;      // of "label_title"
+        const char* modeDown;   // "but_info" or "but_memra"
+        bool previous, next;    // the arrows enabled
+        bool crossShown;        // the button to the topic's other page
+        const char* treeNode;   // the contents tree's selection, when it must follow
+    } const steps[] = {
+        {Command, "info*0", "t0.htm", "Первая тема", "but_info", false, true, true, "info\\t0.htm"},
+        {OnThePage, "html_load*html*info\\t3.htm", "t3.htm", "Четвёртая тема", "but_info", true, false, true, nullptr},
+        {Command, "go_prev", "t1.htm", "Вторая тема", "but_info", true, true, false, "info\\t1.htm"},
+        {Command, "memra*0", "m0.htm", "Первый конспект", "but_memra", false, true, true, "info\\m0.htm"},
+        {OnThePage, "html_load*html*info\\t1.htm", "t1.htm", "Вторая тема", "but_info", true, true, false, nullptr},
+        {Command, "go_next", "t3.htm", "Четвёртая тема", "but_info", true, false, true, "info\\t3.htm"},
+        {OnThePage, "html_back*html", "t1.htm", "Вторая тема", "but_info", true, true, false, "info\\t1.htm"},
+        {OnThePage, "html_load*html*info\\m3.htm", "m3.htm", "Четвёртый конспект", "but_memra", true, false, true, nullptr},
+        {Command, "go_prev", "m0.htm", "Первый конспект", "but_memra", false, true, true, "info\\m0.htm"},
+        {Command, "go_to_info", "t0.htm", "Первая тема", "but_info", false, true, true, "info\\t0.htm"},
+        {Command, "goto*4", nullptr, nullptr, nullptr, false, false, false, nullptr},
+        // A topic link on another page brings the working screen back with the topic.
+        {Command, "memra*3", "m3.htm", "Четвёртый конспект", "but_memra", true, false, true, "info\\m3.htm"},
+    };
+    run("goto*1");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        if (step.route == Command)
+            run(step.action);
+        else
+            window_->RunOnCurrentPage(step.action);
+        if (!step.file) continue;
+        ASSERT_TRUE(objectNames().contains("html")) << "the working screen is not on view";
+        EXPECT_TRUE(shownFile().endsWith(step.file)) << shownFile().toStdString();
+        EXPECT_EQ(label("label_title").fullCaption(), QString::fromUtf8(step.title));
+        EXPECT_TRUE(button(step.modeDown).downState());
+        EXPECT_EQ(widget("but_go_prev").isEnabled(), step.previous);
+        EXPECT_EQ(widget("but_go_next").isEnabled(), step.next);
+        const bool theory = qstrcmp(step.modeDown, "but_info") == 0;
+        EXPECT_EQ(widget(theory ? "but_info_go_memra" : "but_memra_go_info").isHidden(), !step.crossShown);
+        EXPECT_TRUE(widget(theory ? "but_memra_go_info" : "but_info_go_memra").isHidden());
+        EXPECT_EQ(window_->printMode(), theory ? PrintMode::View : PrintMode::Summary);
+        if (step.treeNode) {
+            EXPECT_EQ(engine().GetTree("tree")->SelectedAddress(), step.treeNode);
+        }
+    }
+    EXPECT_EQ(messages(), QStringList{});
 }
 
 TEST_F(HostCommands, PrintModeEnablesThePrintButton) {

@@ -5,6 +5,7 @@
 #include "TestCourse.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -178,6 +179,30 @@ TEST_F(Remote, SendsReachAModalWindowOpenedByASend) {
     EXPECT_EQ(app_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app_.exitCode(), 0);
     EXPECT_EQ(messages(), QStringList{});
+}
+
+// Started on a folder with no course (or none at all), the program tells the
+// learner once, why and where, and ends with code 1 rather than showing windows.
+TEST_F(Remote, NoCourseIsOneMessageAndExitCodeOne) {
+    struct Case {
+        const char* folder;
+        const char* reason;
+    } const cases[] = {
+        {"empty", "нет файла interface.dat"},
+        {"no-such-folder", "такой папки нет"},
+    };
+    QDir(dir_.path()).mkdir("empty");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QFile::remove(dir_.filePath("messages.log"));
+        const QString folder = dir_.filePath(c.folder);
+        const ClientResult run = client({folder});
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown[0].contains(folder)) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.reason))) << shown[0].toStdString();
+    }
 }
 
 TEST_F(Remote, HelpAndVersionNeedNoCourse) {

@@ -264,13 +264,26 @@ width=80
 height=30
 action=test_go
 
+[tree]
+type=tree
+left=600
+top=120
+width=88
+height=300
+load=lists\toc.txt
+action=html_load*html*insert
+
 [html]
 type=html
 left=0
 top=80
 width=600
 height=300
+link_tree=tree
 )";
+
+const char* const kToc = "Темы\n\tПервая;info\\t0.htm\n\t\tКонспект;info\\m0.htm\n\tВторая;info\\t1.htm\n"
+                         "\tЧетвёртая;info\\t3.htm\n\t\tКонспект;info\\m3.htm\n";
 
 const char* const kRead = R"([frm_read]
 type=form
@@ -294,6 +307,7 @@ void WriteTestCourse(const QString& folder) {
     write(folder, "struct_show.txt", kShow);
     write(folder, "struct_read.txt", kRead);
     write(folder, "info/topic.xml", kTopicXml);
+    write(folder, "lists/toc.txt", kToc);
     write(folder, "info/header.html", "<html><head><title>Список</title></head><body><ul>\n");
     write(folder, "info/item.html", "<li><a href=\"%s*%d\">%s</a></li>\n");
     write(folder, "info/item_x.html", "<li class=\"x\"><a href=\"%s*%d\">%s</a></li>\n");

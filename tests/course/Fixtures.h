@@ -31,6 +31,8 @@ public:
     QString dataFolder;
     QDateTime clock = QDateTime(QDate(2026, 3, 9), QTime(10, 0));
     QStringList* messages = nullptr;
+    QStringList questions;
+    bool answer = true;  // to every question
 
     QDateTime now() const override { return clock; }
     QLocale locale() const override { return QLocale(QLocale::Russian, QLocale::Russia); }
@@ -38,6 +40,10 @@ public:
 
 protected:
     void showMessageBox(const QString& text) override { messages->append(text); }
+    bool showQuestionBox(const QString& text, bool) override {
+        questions.append(text);
+        return answer;
+    }
 };
 
 // Installs TestServices for the scope and lets messages reach it instead of the log.

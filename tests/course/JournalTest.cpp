@@ -82,6 +82,23 @@ TEST_F(JournalFile, ClearLeavesTheTemplateAndShowsIt) {
     EXPECT_TRUE(j.UpdateJournalButton(view)) << "the file still exists";
 }
 
+// Clearing erases every result, so it is asked first; only Да clears.
+TEST_F(JournalFile, ClearAsksFirstAndNoKeepsTheResults) {
+    Journal j = journal();
+    ASSERT_TRUE(j.AppendJournalRow(row(3)));
+    const QByteArray before = bytesOf(j);
+    scope.services->answer = false;
+    EXPECT_FALSE(j.ClearJournal(view));
+    EXPECT_EQ(bytesOf(j), before);
+    EXPECT_EQ(view.calls, QStringList{}) << "the view stays as it was";
+    EXPECT_EQ(scope.services->questions, QStringList{QStringLiteral("Очистить журнал? Все результаты будут удалены.")});
+
+    scope.services->answer = true;
+    EXPECT_TRUE(j.ClearJournal(view));
+    EXPECT_FALSE(codec::decode(bytesOf(j)).contains(cells(3)));
+    EXPECT_EQ(scope.services->questions.size(), 2);
+}
+
 TEST_F(JournalFile, WithoutAFileTheTemplateIsShown) {
     journal().ShowJournal(view);
     EXPECT_EQ(view.calls, QStringList({"view", "course content\\Journal.htm"}));
