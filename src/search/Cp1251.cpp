@@ -3,7 +3,10 @@
 #include "platform/core/Codec.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace zv::cp1251 {
 
@@ -24,12 +27,23 @@ const unsigned char* LowerTable() {
 }
 
 std::optional<unsigned char> FromUnicode(char32_t code) {
-    if (code > 0xFFFF) return std::nullopt;
-    const QChar ch{char16_t(code)};
-    if (ch.isSurrogate()) return std::nullopt;
-    const QByteArray byte = codec::encode(QStringView(&ch, 1));
-    if (byte.size() != 1 || codec::decode(byte) != QStringView(&ch, 1)) return std::nullopt;
-    return static_cast<unsigned char>(byte[0]);
+    if (code < 0x80) return static_cast<unsigned char>(code);
+    // The upper half of the code page by character, sorted, taken from the codec once.
+    using Entry = std::pair<char32_t, unsigned char>;
+    static const std::vector<Entry> upper = [] {
+        std::vector<Entry> entries;
+        for (int b = 0x80; b < 0x100; ++b) {
+            const char byte = char(b);
+            const QString ch = codec::decode(QByteArrayView(&byte, 1));
+            if (ch.size() == 1 && codec::encode(ch) == QByteArrayView(&byte, 1))
+                entries.emplace_back(ch[0].unicode(), static_cast<unsigned char>(b));
+        }
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }();
+    const auto it = std::lower_bound(upper.begin(), upper.end(), Entry{code, 0});
+    if (it == upper.end() || it->first != code) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace zv::cp1251

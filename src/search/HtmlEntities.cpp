@@ -2,11 +2,9 @@
 
 #include "search/Cp1251.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zv {
@@ -28,7 +26,8 @@ constexpr std::array<std::string_view, 96> kLatin1Names = {
 
 struct EntityTable {
     std::array<std::string_view, 256> names{};
-    std::vector<std::pair<std::string_view, unsigned char>> byName;  // sorted, for lookups
+    // The codes of the names, by the name's first byte: a handful to compare each.
+    std::array<std::vector<unsigned char>, 256> byFirst;
 
     EntityTable() {
         names[34] = "quot";
@@ -37,8 +36,8 @@ struct EntityTable {
         names[62] = "gt";
         for (size_t i = 0; i < kLatin1Names.size(); ++i) names[160 + i] = kLatin1Names[i];
         for (size_t code = 0; code < names.size(); ++code)
-            if (!names[code].empty()) byName.emplace_back(names[code], static_cast<unsigned char>(code));
-        std::sort(byName.begin(), byName.end());
+            if (!names[code].empty())
+                byFirst[static_cast<unsigned char>(names[code][0])].push_back(static_cast<unsigned char>(code));
     }
 };
 
@@ -94,42 +93,50 @@ QByteArrayView EntityName(int code) {
 }
 
 std::optional<unsigned char> EntityCode(QByteArrayView name) {
-    const auto& byName = table().byName;
+    if (name.isEmpty()) return std::nullopt;
+    const EntityTable& t = table();
     const std::string_view key(name.data(), size_t(name.size()));
-    const auto it = std::lower_bound(byName.begin(), byName.end(), key,
-                                     [](const auto& entry, std::string_view k) { return entry.first < k; });
-    if (it == byName.end() || it->first != key) return std::nullopt;
-    return it->second;
+    for (const unsigned char code : t.byFirst[static_cast<unsigned char>(name[0])])
+        if (t.names[code] == key) return code;
+    return std::nullopt;
 }
 
 void AppendDecodedEntities(QByteArrayView text, QByteArray& out) {
+    // A reference never decodes to more bytes than it is written with.
+    const qsizetype base = out.size();
+    out.resize(base + text.size());
+    char* o = out.data() + base;
+    const auto copy = [&o, &text](qsizetype from, qsizetype to) {
+        std::memcpy(o, text.data() + from, size_t(to - from));
+        o += to - from;
+    };
+    const char* s = text.data();
+    const qsizetype n = text.size();
     qsizetype from = 0;
-    qsizetype semicolon = -2;  // the next ';' after the '&' in hand; -2 until looked for
-    for (;;) {
+    while (from < n) {
         const qsizetype amp = indexOf(text, '&', from);
         if (amp < 0) break;
-        out.append(text.sliced(from, amp - from));
-        // Kept from '&' to '&', so a run of them costs one look for the ';'.
-        if (semicolon == -2 || (semicolon >= 0 && semicolon < amp)) semicolon = indexOf(text, ';', amp + 1);
-        if (semicolon < 0) {
-            from = amp;
-            break;
-        }
-        const qsizetype nextAmp = indexOf(text.first(semicolon), '&', amp + 1);
-        if (nextAmp >= 0) {
-            out.append(text.sliced(amp, nextAmp - amp));
-            from = nextAmp;
+        copy(from, amp);
+        // Up to the next ';' or '&'. An '&' with no ';' after it is plain text, as
+        // is an '&' with another one before the next ';': either way the text up to
+        // that next '&' goes out as written, so one sweep serves both.
+        qsizetype end = amp + 1;
+        while (end < n && s[end] != ';' && s[end] != '&') ++end;
+        if (end >= n || s[end] == '&') {
+            copy(amp, end);
+            from = end;
             continue;
         }
-        const QByteArrayView name = text.sliced(amp + 1, semicolon - amp - 1);
+        const QByteArrayView name = text.sliced(amp + 1, end - amp - 1);
         const std::optional<unsigned char> byte = name.startsWith('#') ? numericByte(name) : EntityCode(name);
         if (byte)
-            out.append(char(*byte));
+            *o++ = char(*byte);
         else
-            out.append(text.sliced(amp, semicolon + 1 - amp));
-        from = semicolon + 1;
+            copy(amp, end + 1);
+        from = end + 1;
     }
-    out.append(text.sliced(from));
+    copy(from, n);
+    out.resize(o - out.data());
 }
 
 }  // namespace zv

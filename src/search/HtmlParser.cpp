@@ -2,30 +2,64 @@
 
 #include "search/HtmlEntities.h"
 
+#include <array>
 #include <cstring>
+#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zv {
 namespace {
 
 constexpr QByteArrayView kLineEnd("\r\n");
 
-inline bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What ends a name or a value inside a tag, one lookup a byte.
+enum : unsigned char { kWhite = 1, kGreater = 2, kEquals = 4 };
+constexpr auto kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (const unsigned char c : {' ', '\t', '\n', '\r'}) classes[c] = kWhite;
+    classes['>'] = kGreater;
+    classes['='] = kEquals;
+    return classes;
+}();
+inline bool is(char c, unsigned char classes) { return kClasses[static_cast<unsigned char>(c)] & classes; }
+inline bool isWhite(char c) { return is(c, kWhite); }
 // Trimming takes away every byte up to and including the blank.
 inline bool trimmable(char c) { return static_cast<unsigned char>(c) <= ' '; }
 inline char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
+// True when every CR is followed by LF and every LF follows a CR, from `from` on.
+bool breaksAreCrLf(const unsigned char* s, size_t from, size_t n) {
+    for (size_t i = from; i < n; ++i) {
+        if (s[i] == '\r' && (i + 1 >= n || s[i + 1] != '\n')) return false;
+        if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) return false;
+    }
+    return true;
+}
+
 // True when every line break is CR LF and the text ends with one: the text is
-// then its own joined form.
+// then its own joined form. Every page passes here, so 16 bytes go at a time.
 bool alreadyJoined(const QByteArray& bytes) {
-    const char* s = bytes.constData();
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
     const size_t n = size_t(bytes.size());
     if (n == 0) return true;
     if (n < 2 || s[n - 2] != '\r' || s[n - 1] != '\n') return false;
-    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\n', n - size_t(p - s)))); ++p)
-        if (p == s || p[-1] != '\r') return false;
-    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\r', n - size_t(p - s)))); ++p)
-        if (p + 1 == s + n || p[1] != '\n') return false;
-    return true;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    unsigned crBefore = 0;  // a CR ended the previous 16 bytes
+    for (; i + 17 <= n; i += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
+        const unsigned crAt = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)));
+        const unsigned lfAt = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)));
+        const unsigned lfAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, lf)));
+        if ((crAt & ~lfAfter) | (lfAt & ~((crAt << 1) | crBefore))) return false;
+        crBefore = (crAt >> 15) & 1u;
+    }
+#endif
+    return breaksAreCrLf(s, i, n);
 }
 
 // The bytes as lines (ended by CR LF, a lone CR or a lone LF), each followed by CR LF.
@@ -147,9 +181,19 @@ private:
         if (event) event(p_, token);
     }
 
+    // The next '<' at or after `from`. A tag looks for a stray '<' up to its '>'
+    // and the run after it looks from there on: one search serves both.
+    qsizetype nextLess(qsizetype from) {
+        if (from < lessFrom_ || (lessAt_ >= 0 && from > lessAt_)) {
+            lessFrom_ = from;
+            lessAt_ = find(s_, from, n_, '<');
+        }
+        return lessAt_;
+    }
+
     void readText() {
         const qsizetype start = pos_;
-        qsizetype lt = find(s_, start, n_, '<');
+        qsizetype lt = nextLess(start);
         if (lt < 0) lt = n_;
         const qsizetype gt = find(s_, start, lt, '>');
         pos_ = lt;
@@ -183,7 +227,7 @@ private:
             close = find(s_, i + 1, n_, '>');
             if (close < 0) return failAtEnd(kHtmlErrorEndOfText);
         } else {
-            while (i < n_ && !isWhite(s_[i]) && s_[i] != '>') ++i;
+            while (i < n_ && !is(s_[i], kWhite | kGreater)) ++i;
             if (i >= n_) return failAtEnd(kHtmlErrorEndOfText);
             nameTo = i;
             if (nameTo > nameFrom && !readAttributes(i)) return failAtEnd(kHtmlErrorEndOfText);
@@ -191,8 +235,8 @@ private:
             if (close < 0) return failAtEnd(kHtmlErrorEndOfText);
         }
 
-        const qsizetype stray = find(s_, open + 1, close, '<');
-        if (stray >= 0) {
+        const qsizetype stray = nextLess(open + 1);
+        if (stray >= 0 && stray < close) {
             fail(kHtmlErrorLessInTag, stray);
             pos_ = close;  // the '>' then starts a run of text
             return;
@@ -219,7 +263,7 @@ private:
             i = skipWhite(i);
             if (i >= n_) return false;
             const qsizetype nameFrom = i;
-            while (i < n_ && !isWhite(s_[i]) && s_[i] != '=' && s_[i] != '>') ++i;
+            while (i < n_ && !is(s_[i], kWhite | kGreater | kEquals)) ++i;
             if (i >= n_) return false;
             if (i == nameFrom) return true;
             const qsizetype nameTo = i;
@@ -236,7 +280,7 @@ private:
                 i = valueTo + 1;
             } else {
                 valueFrom = i;
-                while (i < n_ && !isWhite(s_[i]) && s_[i] != '>') ++i;
+                while (i < n_ && !is(s_[i], kWhite | kGreater)) ++i;
                 if (i >= n_) return false;
                 valueTo = i;
             }
@@ -325,6 +369,8 @@ private:
     Mode mode_ = Mode::Normal;
     int error_ = 0;
     qsizetype errorPos_ = 0;
+    // nextLess: where the last search began and what it found (-1: no '<' to the end).
+    qsizetype lessFrom_ = std::numeric_limits<qsizetype>::max(), lessAt_ = -1;
 };
 
 TLegHtmlParser::TLegHtmlParser() { attributes_.reserve(kAttributeRoom); }

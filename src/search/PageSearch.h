@@ -11,6 +11,10 @@
 
 namespace zv {
 
+// A run of text as the query is looked for in it: line breaks dropped, blanks
+// collapsed (CollapseSpaces), letters lower-cased.
+QByteArray FoldRun(QByteArrayView run);
+
 class TextQuery {
 public:
     // The query as typed: it is trimmed and lower-cased here.
@@ -26,6 +30,9 @@ public:
 private:
     QString text_;
     QByteArray needle_;
+    // The bytes that lower-case to the query's rarest letter: a run holding none
+    // of them cannot match and is not folded.
+    QByteArray keyBytes_;
     // A query with a character Windows-1251 lacks can match no page.
     bool searchable_ = false;
     std::optional<std::boyer_moore_horspool_searcher<const char*>> searcher_;

@@ -1,8 +1,10 @@
 // The search's test of a page: runs of text collapsed and lower-cased, each
 // tested alone, the rest of the page skipped after the first hit.
+#include "archive/Values.h"
 #include "platform/core/Codec.h"
 #include "search/PageSearch.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -58,4 +60,30 @@ TEST(PageSearch, OnePageIsReadUpToItsFirstHitAndEachPageAlone) {
     EXPECT_FALSE(search.PageContains(page("<p>Солнце</p>")));  // nothing carried over from the last page
     EXPECT_FALSE(search.PageContains({}));                      // a missing page reads as empty
     EXPECT_TRUE(search.PageContains(page("<p>x</p>\n<p>луна</p>")));
+}
+
+// Runs long enough for the 16-byte sweeps, with capitals of both alphabets, the
+// other letters of the code page, line breaks and blanks in runs, against the
+// plain rule: CollapseSpaces, lower-case, contains.
+TEST(PageSearch, LongRunsMatchAsThePlainRuleSays) {
+    // Mostly letters and blanks, so most 16-byte blocks take the fast way; now and then a byte that does not.
+    const QString plain = QString::fromUtf8("aZzАаяЯXxБб  ");
+    const QString other = QString::fromUtf8("ЁёЎўЇїІіҐґ«»—№\r\n");
+    const QStringList queries = {QString::fromUtf8("яб"), QString::fromUtf8("ё"),   QString::fromUtf8("z а"),
+                                 QString::fromUtf8("ї"),  QString::fromUtf8("xя б"), QString::fromUtf8("бz"),
+                                 QStringLiteral("zz x"),  QString::fromUtf8("а z"),  QString::fromUtf8("б б")};
+    QRandomGenerator random(12);
+    for (int round = 0; round < 20000; ++round) {
+        QString run;
+        for (int i = 16 + int(random.bounded(64)); i > 0; --i) {
+            const QString& from = random.bounded(12) == 0 ? other : plain;
+            run += from[int(random.bounded(from.size()))];
+        }
+        const QString query = queries[round % queries.size()];
+        TextQuery text(query);
+        const QString plainRule = CollapseSpaces(run).toLower();
+        ASSERT_EQ(codec::decode(FoldRun(codec::encode(run))), plainRule) << run.toStdString();
+        ASSERT_EQ(text.FoundIn(codec::encode(run)), plainRule.contains(query.toLower()))
+            << run.toStdString() << " / " << query.toStdString();
+    }
 }
