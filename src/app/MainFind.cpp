@@ -17,15 +17,20 @@ void TfrmMain::showFindWindow() {
 }
 
 // A result chosen while another screen is on view opens on the working screen,
-// where the learner can see it.
+// where the learner can see it; the page lets its text be selected, as a page
+// opened from its list does, or the found word could not be shown selected.
 bool TfrmMain::OpenInfoPage(const QString& topic) {
     if (current_ != showEngine_.get()) activate(*showEngine_);
-    return ShowInfoPage(topic);
+    const bool opened = ShowInfoPage(topic);
+    setSelectionAllowed(true);
+    return opened;
 }
 
 bool TfrmMain::OpenMemraPage(const QString& topic) {
     if (current_ != showEngine_.get()) activate(*showEngine_);
-    return ShowMemraPage(topic);
+    const bool opened = ShowMemraPage(topic);
+    setSelectionAllowed(true);
+    return opened;
 }
 
 bool TfrmMain::FindInPage(const QString& text) { return html_ && html_->FindText(text); }
