@@ -2,12 +2,16 @@
 // listened to, and through DecodeEntities. The first byte picks the switches:
 //   bit 0  Translate;  bit 1  the bytes go to DecodeEntities instead;
 //   bit 2  Content as one line instead of the bytes read as a file;
-//   bit 3  StopParse at the fourth piece;  bit 4  abort at the first error.
+//   bit 3  StopParse at the fourth piece;  bit 4  abort at the first error;
+//   bit 5  the bytes go to the search's folding instead.
 // Oracles: every OnBlock piece lies inside the loaded text; errors carry a known
 // code and a position inside the text; untranslated runs come trimmed; every
 // attribute reads name=value; a second pass fires the same events; decoding
-// never lengthens a text and leaves a text without '&' as it is.
+// never lengthens a text and leaves a text without '&' as it is; the search's
+// 16-byte folding gives what the plain one-byte rule gives.
+#include "search/Cp1251.h"
 #include "search/HtmlParser.h"
+#include "search/PageSearch.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -72,6 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t pick = data[0];
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
+    if (pick & 0x20) {
+        QByteArray plain;
+        for (const char c : bytes) {
+            if (c == '\r' || c == '\n' || (c == ' ' && plain.endsWith(' '))) continue;
+            plain.append(char(cp1251::Lower(uchar(c))));
+        }
+        check(FoldRun(bytes) == plain);
+        return 0;
+    }
     if (pick & 0x02) {
         const QByteArray decoded = TLegHtmlParser::DecodeEntities(bytes);
         check(decoded.size() <= bytes.size());
