@@ -115,7 +115,7 @@ TfrmMain::TfrmMain() {
     setWindowTitle("Zorvan");
     resize(688, 453);
     FormCreate();
-    find_ = new TfrmFind(static_cast<FindHost&>(*this), this);
+    if (courseFound_) find_ = new TfrmFind(static_cast<FindHost&>(*this), this);
 }
 
 TfrmMain::~TfrmMain() {
