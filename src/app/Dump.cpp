@@ -125,9 +125,23 @@ bool progressFields(QObject* object, QJsonObject& o) {
     return false;
 }
 
+// A tree's nodes with their captions and data, children nested.
+QJsonArray treeNodes(const TSkTree& tree, QTreeWidgetItem* parent) {
+    QJsonArray nodes;
+    const int count = parent ? parent->childCount() : tree.topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* node = parent ? parent->child(i) : tree.topLevelItem(i);
+        QJsonObject entry{{"caption", node->text(0)}, {"data", tree.AddressOf(node)}};
+        if (node->childCount() > 0) entry["children"] = treeNodes(tree, node);
+        nodes.append(entry);
+    }
+    return nodes;
+}
+
 bool treeFields(QObject* object, QJsonObject& o) {
     auto* tree = qobject_cast<TSkTree*>(object);
     if (!tree) return false;
+    o["nodes"] = treeNodes(*tree, nullptr);
     QJsonArray history;
     for (int n = 0; n < tree->HistoryCount(); ++n) history.append(tree->HistoryCaption(n));
     o["selected"] = tree->SelectedAddress();

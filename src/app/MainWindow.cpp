@@ -18,6 +18,7 @@
 #include "platform/core/Xml.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/ScreenFit.h"
+#include "search/FindWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -99,9 +100,7 @@ const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
          w.pressButton("but_info");
          w.ShowInfoPage(w.currentTopicText_);
      }},
-    {"go_to_find", nullptr, [](TfrmMain&, const QString&) {
-         // The search window joins with full-text search.
-     }},
+    {"go_to_find", nullptr, [](TfrmMain& w, const QString&) { w.showFindWindow(); }},
     {"go_next", nullptr, [](TfrmMain& w, const QString&) { w.GoNext(); }},
     {"go_prev", nullptr, [](TfrmMain& w, const QString&) { w.GoPrevious(); }},
     {"test_go", nullptr, [](TfrmMain& w, const QString&) { w.session().ShowBeforeTest(); }},
@@ -116,6 +115,7 @@ TfrmMain::TfrmMain() {
     setWindowTitle("Zorvan");
     resize(688, 453);
     FormCreate();
+    if (courseFound_) find_ = new TfrmFind(static_cast<FindHost&>(*this), this);
 }
 
 TfrmMain::~TfrmMain() {
@@ -189,6 +189,7 @@ QList<DumpedWindow> TfrmMain::dumpedWindows() const {
                                  {mainEngine_.get(), otherEngine_.get(), showEngine_.get()},
                                  {"struct_main.txt", "struct_other.txt", "struct_show.txt"}}};
     if (progress_) windows.append({progress_.data(), {&progress_->engine()}, {"struct_progress.txt"}});
+    if (find_) windows.append({find_.data(), {&find_->engine()}, {"struct_searching.txt"}});
     return windows + modalWindows_;
 }
 

@@ -10,6 +10,7 @@
 #include "course/KeepData.h"
 #include "course/TestSession.h"
 #include "course/Topics.h"
+#include "search/FindHost.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -25,9 +26,10 @@ class TSkStract;
 class TSkHtml;
 class TSkLabel;
 class TfrmProgress;
+class TfrmFind;
 
 class TfrmMain : public TSkForm, private ViewControls, private TestHost, private JournalView,
-                 private JournalButton {
+                 private JournalButton, private FindHost {
     Q_OBJECT
 public:
     TfrmMain();
@@ -107,6 +109,15 @@ private:
     void loadJournalFile(const QString& windowsPath) override;
     void loadCourseFile(const QString& name) override;
     void setJournalEnabled(bool enabled) override;
+    // FindHost (MainFind.cpp)
+    QString InfoFolder() const override { return infoFolder_; }
+    QString CurrentTopicText() const override { return currentTopicText_; }
+    bool IsButtonDown(const QString& name) override { return buttonDown(name); }
+    void PressButton(const QString& name) override { pressButton(name); }
+    bool OpenInfoPage(const QString& topic) override;
+    bool OpenMemraPage(const QString& topic) override;
+    bool FindInPage(const QString& text) override;
+    void showFindWindow();
 
     struct HostCommand;
     static const HostCommand kHostCommands[];
@@ -117,6 +128,7 @@ private:
     TSkLabel* timerLabel_ = nullptr;
     QLineEdit* focusSink_ = nullptr;
     QPointer<TfrmProgress> progress_;
+    QPointer<TfrmFind> find_;  // created once at start, kept
     QList<DumpedWindow> modalWindows_;  // open reading and demo windows
     TKeepData options_;
     QString infoFolder_;

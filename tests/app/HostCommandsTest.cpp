@@ -138,7 +138,8 @@ TEST_F(HostCommands, ReadShowsTheFileInAModalWindow) {
     EXPECT_FALSE(watcher.isActive()) << "the reading window was never listed";
     EXPECT_EQ(description, "struct_read.txt");
     EXPECT_TRUE(file.endsWith("t1.htm")) << file.toStdString();
-    EXPECT_EQ(window_->dumpedWindows().size(), 1) << "the reading window is still listed";
+    for (const DumpedWindow& listed : window_->dumpedWindows())
+        EXPECT_NE(listed.descriptions.join(';'), "struct_read.txt") << "the reading window is still listed";
     EXPECT_EQ(messages(), QStringList{});
 }
 

@@ -3,7 +3,7 @@
 // pages, the second no summary, the fourth its own item template), list
 // templates, pages, and the three description files of the main window with
 // the named controls of the working screen and a contents tree linked to its
-// view, and the reading window. Text files are Windows-1251 with
+// view, the reading window and the search window. Text files are Windows-1251 with
 // CR LF, as courses made on Windows have them.
 #include <QString>
 
