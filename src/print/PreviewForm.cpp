@@ -380,7 +380,8 @@ void TfrmPreviewForm::ArrangeSurfaces() {
         setDown("two_page", false);
     }
     SurfaceInput in;
-    in.client = scrollBox_->viewport()->size();
+    // One pixel less than the view: a page that fits exactly brings up no scroll bar.
+    in.client = scrollBox_->viewport()->size() - QSize(1, 1);
     in.screenDpi = logicalDpiX();
     in.paper = document_.Paper();
     in.zoomPosition = position;
@@ -416,9 +417,9 @@ void TfrmPreviewForm::SetSurfaceCursor(int id) {
 }
 
 bool TfrmPreviewForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scrollBox_->viewport() && event->type() == QEvent::Resize) {
+    if (scrollBox_ && watched == scrollBox_->viewport() && event->type() == QEvent::Resize) {
         ArrangeSurfaces();
-    } else if (watched == surfaces_[0]) {
+    } else if (watched && watched == surfaces_[0]) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
