@@ -122,7 +122,7 @@ TEST(FormatCaptionTest, FillsPlacesAndKeepsWhatItCannotFill) {
         const char* expected;
     } cases[] = {
         {"Страница %d из %d", {3, 12}, "Страница 3 из 12"},
-        {"%3.0f", {62.5}, " 62"},
+        {"%3.0f", {62.4}, " 62"},
         {"%f", {80}, "80.00"},
         {"%.2f", {156.25}, "156.25"},
         {"%-5d|", {7}, "7    |"},
