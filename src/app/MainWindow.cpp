@@ -371,6 +371,8 @@ void TfrmMain::PrintMemra() {
     if (PrinterMissing(kMsgNoPrinter)) return;
     const XmlNode memra = topics_->PageNode(currentTopic_, PageKind::Memra);
     if (memra.isNull()) return;
+    // A bad count is reported alone, before any template is read.
+    SummaryPictureCount(memra.attribute("count"));
     const SummaryTemplates templates{ReadMemberText(kSummaryHeader), ReadMemberText(kSummaryFooter),
                                      ReadMemberText(kSummaryFirstBody), ReadMemberText(kSummarySecondBody)};
     const QString sheet =

@@ -11,14 +11,14 @@ constexpr int kFixedSlots = 8;
 
 QString slotMark(int k) { return QStringLiteral("<x%1>").arg(k); }
 
-int parseCount(const QString& text) {
+}  // namespace
+
+int SummaryPictureCount(const QString& text) {
     bool ok = false;
     const int count = text.trimmed().toInt(&ok, 10);
     if (!ok) throw ConversionError(QStringLiteral("'%1' - неверное целое значение").arg(text));
     return count;
 }
-
-}  // namespace
 
 QString SummaryPicture(const QString& pictureName) {
     // "#" would start a fragment in the picture's address; the file name keeps it.
@@ -28,7 +28,7 @@ QString SummaryPicture(const QString& pictureName) {
 }
 
 QString BuildSummarySheet(const SummaryTemplates& templates, const QString& pictureBase, const QString& count) {
-    const int pictures = parseCount(count);
+    const int pictures = SummaryPictureCount(count);
     QString first = templates.firstBody;
     QString second = templates.secondBody;
     int slot = 1;

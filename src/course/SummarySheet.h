@@ -19,6 +19,10 @@ struct SummaryTemplates {
     QString secondBody;
 };
 
+// The number of pictures as the memra element's `count` gives it; text that is
+// not a decimal integer raises ConversionError.
+int SummaryPictureCount(const QString& count);
+
 // The picture element of a slot; an empty name gives the empty-slot picture.
 QString SummaryPicture(const QString& pictureName);
 
