@@ -15,6 +15,9 @@ namespace {
 const QString kCaption = QStringLiteral("Перейти на страницу");
 constexpr QSize kClientSize(231, 138);
 
+// The dialog's buttons are narrow: a theme's wide padding must not cut their captions.
+const QString kNarrowButton = QStringLiteral("padding-left: 2px; padding-right: 2px;");
+
 }  // namespace
 
 TGoPageForm::TGoPageForm(QWidget* owner) : TSkForm(owner) {
@@ -42,10 +45,12 @@ TGoPageForm::TGoPageForm(QWidget* owner) : TSkForm(owner) {
     pageNum_->setValue(1);
     ok_ = new TTeButton(client);
     ok_->setText(QStringLiteral("Ok"));
+    ok_->setStyleSheet(kNarrowButton);
     ok_->setGeometry(40, 104, 75, 25);
     ok_->setDefault(true);
     cancel_ = new TTeButton(client);
     cancel_->setText(QStringLiteral("Отмена"));
+    cancel_->setStyleSheet(kNarrowButton);
     cancel_->setGeometry(120, 104, 75, 25);
     connect(ok_, &QPushButton::clicked, this, [this] { finish(kOk); });
     connect(cancel_, &QPushButton::clicked, this, [this] { finish(kCancel); });

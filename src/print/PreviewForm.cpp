@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -257,11 +256,14 @@ void TfrmPreviewForm::PrintSelect() {
 }
 
 void TfrmPreviewForm::PrintEveryOther(int parity) {
+    QPrinter chosen;
+    bool asked = false;
+    if (!ChooseSeriesPrinter(this, document_, chosen, asked)) return;
     // Each page is a job of its own, so a printer feeding both sides gets them in order.
     for (int page = 1; page <= PageCount(); ++page) {
         if (page % 2 != parity) continue;
         QPrinter printer;
-        PreparePrinter(printer, document_);
+        PrepareSeriesPrinter(printer, document_, asked ? &chosen : nullptr, page);
         runPrintJob(printer, page, page);
     }
 }

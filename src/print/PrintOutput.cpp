@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace zv {
 namespace {
@@ -37,6 +38,30 @@ void PreparePrinter(QPrinter& printer, const PrintDocument& document) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setResolution(kPdfDpi);
         printer.setOutputFileName(nextJobFile(folder));
+    }
+}
+
+bool ChooseSeriesPrinter(QWidget* owner, const PrintDocument& document, QPrinter& chosen, bool& asked) {
+    asked = PrintToFolder().isEmpty() && QPrinterInfo::defaultPrinter().isNull();
+    if (!asked) return true;
+    PreparePrinter(chosen, document);
+    QPrintDialog dialog(&chosen, owner);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrepareSeriesPrinter(QPrinter& printer, const PrintDocument& document, const QPrinter* chosen, int page) {
+    PreparePrinter(printer, document);
+    if (!chosen) return;
+    printer.setPrinterName(chosen->printerName());
+    printer.setOutputFormat(chosen->outputFormat());
+    if (const QString file = chosen->outputFileName(); !file.isEmpty()) {
+        const QFileInfo info(file);
+        printer.setOutputFileName(info.dir().filePath(QStringLiteral("%1-%2.%3")
+                                                          .arg(info.completeBaseName())
+                                                          .arg(page)
+                                                          .arg(info.suffix().isEmpty() ? QStringLiteral("pdf")
+                                                                                       : info.suffix())));
     }
 }
 

@@ -38,4 +38,12 @@ bool PrintPages(PrintDocument& document, QPrinter& printer, int first, int last,
 // A printer for the next job: the default printer, or a PDF file under ZORVAN_PRINT_TO.
 void PreparePrinter(QPrinter& printer, const PrintDocument& document);
 
+// A series of one-page jobs (odd or even pages) goes to the default printer or
+// under ZORVAN_PRINT_TO without asking. Without either the print dialog chooses
+// once: answers false when cancelled, true with `chosen` set.
+bool ChooseSeriesPrinter(QWidget* owner, const PrintDocument& document, QPrinter& chosen, bool& asked);
+// The printer of the job of page `page` of a series: as chosen, a PDF file
+// taking the page number before its extension.
+void PrepareSeriesPrinter(QPrinter& printer, const PrintDocument& document, const QPrinter* chosen, int page);
+
 }  // namespace zv

@@ -18,6 +18,9 @@ const QString kFormatting = QStringLiteral("Форматирование");
 const QString kPageNumber = QStringLiteral("Номер страницы ");
 constexpr QSize kClientSize(245, 94);
 
+// The dialog's buttons are narrow: a theme's wide padding must not cut their captions.
+const QString kNarrowButton = QStringLiteral("padding-left: 2px; padding-right: 2px;");
+
 }  // namespace
 
 TPrnStatusForm::TPrnStatusForm(QWidget* owner, const QFont& font) : TSkForm(owner) {
@@ -33,6 +36,7 @@ TPrnStatusForm::TPrnStatusForm(QWidget* owner, const QFont& font) : TSkForm(owne
     status_->SetFullCaption(QStringLiteral("XXXXXXXX"));
     cancel_ = new TTeButton(client);
     cancel_->setText(QStringLiteral("Отмена"));
+    cancel_->setStyleSheet(kNarrowButton);
     cancel_->setGeometry(88, 56, 75, 25);
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
     const QMargins frame = contentsMargins();
