@@ -107,13 +107,7 @@ QImage PrintDocument::RenderPage(int index, QSize size) {
     if (!pdf_ || index < 0 || index >= PageCount() || size.isEmpty()) return {};
     const QString key = QStringLiteral("%1:%2x%3:%4").arg(index).arg(size.width()).arg(size.height()).arg(pageNumbers_);
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
-    // On white paper, opaque: a picture that the screen and printers draw by plain copying.
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter paper(&image);
-        paper.drawImage(0, 0, pdf_->render(index, size));
-    }
+    QImage image = pdf_->render(index, size);
     if (pageNumbers_) drawPageNumber(image, index);
     cache_.insert(key, image);
     cacheOrder_.append(key);
