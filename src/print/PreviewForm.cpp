@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace zv {
 namespace {
@@ -349,6 +350,12 @@ void TfrmPreviewForm::ShowPage(int index) {
     }
     if (labelNumber_) labelNumber_->SetFullCaption(FormatCaption(numberFormat_, {pageIndex_ + 1, PageCount()}));
     for (PageSurface* surface : surfaces_) surface->update();
+    // The page after those on view is drawn while the learner reads, so the
+    // next turn only shows it.
+    QTimer::singleShot(0, this, [this] {
+        const int ahead = pageIndex_ + (isDown("two_page") ? 2 : 1);
+        if (ahead < PageCount()) document_.RenderPage(ahead, surfaces_[0]->size() * devicePixelRatioF());
+    });
 }
 
 void TfrmPreviewForm::UpdateNavigation() {

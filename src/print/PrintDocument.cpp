@@ -99,10 +99,6 @@ PaperMetrics PrintDocument::Paper() const {
     return {double(paper.width()), double(paper.height()), kPrinterDpi, kPrinterDpi};
 }
 
-QPointF PrintDocument::PrintableOffset() const {
-    return layout_.paintRectPixels(int(kPrinterDpi)).topLeft();
-}
-
 QImage PrintDocument::RenderPage(int index, QSize size) {
     if (!pdf_ || index < 0 || index >= PageCount() || size.isEmpty()) return {};
     const QString key = QStringLiteral("%1:%2x%3:%4").arg(index).arg(size.width()).arg(size.height()).arg(pageNumbers_);

@@ -44,11 +44,10 @@ public:
 
     int PageCount() const;
     PaperMetrics Paper() const;
-    // The printable area's top-left corner on the paper, in printer pixels.
-    QPointF PrintableOffset() const;
     QPageLayout::Orientation Orientation() const { return layout_.orientation(); }
 
-    // Page `index` (from 0) drawn to fill `size`; a null image for no such page.
+    // Page `index` (from 0), the whole paper with the printable area inside its
+    // margins, drawn to fill `size`; a null image for no such page.
     // The pictures of the last pages drawn are kept until the next layout.
     QImage RenderPage(int index, QSize size);
     // The PDF of the last layout.
