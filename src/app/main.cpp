@@ -8,10 +8,10 @@
 #include "app/SafeApplication.h"
 #include "archive/Paths.h"
 #include "controls/Registration.h"
+#include "engine/Stract.h"
 #include "platform/core/Services.h"
 #include "platform/html/HtmlScheme.h"
 #include "platform/theme/GuiServices.h"
-#include "engine/Stract.h"
 #include "print/PreviewForm.h"
 #include "print/PrintHelpers.h"
 
@@ -111,14 +111,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<RemoteServer> remote;
     if (parser.isSet("remote") || qEnvironmentVariableIntValue("ZORVAN_REMOTE") == 1) {
         remote = std::make_unique<RemoteServer>(
-            [&window](const QString& action) {
-                // An open print preview is modal: its own engine takes the action.
-                const QList<TfrmPreviewForm*> previews = TfrmPreviewForm::OpenWindows();
-                if (!previews.isEmpty() && previews.last()->isVisible())
-                    previews.last()->engine().RunAction(action);
-                else
-                    window.RunOnCurrentPage(action);
-            },
+            [&window](const QString& action) { window.RunOnCurrentPage(action); },
             [&window] {
                 QList<DumpedWindow> windows = window.dumpedWindows();
                 for (TfrmPreviewForm* preview : TfrmPreviewForm::OpenWindows())

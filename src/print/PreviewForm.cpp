@@ -103,7 +103,11 @@ TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, HtmlViewer& view, bool& cancell
     openWindows().append(this);
 
     engine_ = std::make_unique<TSkStract>(WindowOf(*this), QStringLiteral("struct_print.txt"));
-    engine_->Build();
+    // Without its description there is no window to show; the engine has said why.
+    if (!engine_->Build()) {
+        cancelled = true;
+        return;
+    }
     engine_->Activate();
     engine_->SetHostCallback([this](const RHelpAction& record) { HostAction(record); });
     setWindowTitle(kPreviewCaption);
