@@ -69,15 +69,19 @@ bool PrintDocument::LayOut(HtmlViewer& view, const std::function<bool()>& cancel
             answer->done = true;
         },
         layout_);
+    // The engine cannot be stopped once it lays out, and a view must not go
+    // while it does: a cancel is answered when the engine is done.
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
+    bool stopped = false;
     while (!answer->done) {
-        if ((cancelled && cancelled()) || clock.elapsed() > kLayoutTimeoutMs) return false;
+        if (clock.elapsed() > kLayoutTimeoutMs) return false;
+        stopped = stopped || (cancelled && cancelled());
         QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    if (answer->bytes.isEmpty()) return false;
+    if (stopped || answer->bytes.isEmpty()) return false;
 
     cache_.clear();
     cacheOrder_.clear();

@@ -38,8 +38,9 @@ public:
     void SetPageNumbers(bool on) { pageNumbers_ = on; }
 
     // Lays the view's document out for the printer's paper. Waits, serving
-    // window messages, until the pages are made or `cancelled` answers true
-    // (checked every few milliseconds); answers false when cancelled or failed.
+    // window messages, until the engine is done; answers false when it failed
+    // or when `cancelled` (asked every few milliseconds) answered true meanwhile,
+    // and the pages laid out before are then kept.
     bool LayOut(HtmlViewer& view, const std::function<bool()>& cancelled = {});
 
     int PageCount() const;
