@@ -31,7 +31,7 @@ namespace {
 constexpr int kGroupPages = 9101;
 constexpr int kGroupFit = 9102;
 constexpr int kGroupClick = 9103;
-// The print menu's place when the action came without an anchor.
+// The highest page the print dialog offers; the whole document is printed up to it.
 constexpr int kLastPage = 9999;
 
 const char* const kButtonNames[] = {"first_page", "prev_page", "next_page", "last_page", "goto_page",
