@@ -200,12 +200,16 @@ QJsonObject dumpWindow(const DumpedWindow& dumped) {
     const TTeNotebook* book = dumped.engines.isEmpty() || !dumped.engines.first()
                                   ? nullptr
                                   : dumped.engines.first()->window().PageBook();
-    return {{"name", window->objectName()},
-            {"description", dumped.descriptions.join(';')},
-            {"caption", window->windowTitle()},
-            {"visible", window->isVisible()},
-            {"page", book ? book->currentIndex() : 0},
-            {"objects", objects}};
+    QJsonObject o{{"name", window->objectName()},
+                  {"description", dumped.descriptions.join(';')},
+                  {"caption", window->windowTitle()},
+                  {"visible", window->isVisible()},
+                  {"page", book ? book->currentIndex() : 0},
+                  {"objects", objects}};
+    // A window with a state of its own beyond its controls (the print preview) offers it.
+    if (const QVariant state = window->property("dumpState"); state.isValid())
+        o["state"] = QJsonObject::fromVariantMap(state.toMap());
+    return o;
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "app/ProgressWindow.h"
 #include "archive/Archive.h"
 #include "archive/Paths.h"
+#include "archive/Readers.h"
 #include "archive/Values.h"
 #include "controls/FrmForm.h"
 #include "controls/Registration.h"
 #include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
 #include "controls/SkHtml.h"
 #include "controls/SkSpeedButton.h"
+#include "course/SummarySheet.h"
 #include "engine/Command.h"
 #include "engine/ModalRun.h"
 #include "engine/Stract.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Xml.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/ScreenFit.h"
+#include "print/PrintHelpers.h"
 #include "search/FindWindow.h"
 
 #include <QApplication>
@@ -30,7 +33,6 @@ namespace zv {
 namespace {
 
 constexpr int kFirstShowLift = 11;
-const QString kMsgPrintUnavailable = QStringLiteral("Печать в этой версии программы недоступна.");
 
 class NoFormControls : public FormControls {
 public:
@@ -360,9 +362,22 @@ void TfrmMain::showModalWindow(const QString& description,
 }
 
 void TfrmMain::print() {
-    // The print preview is not part of this build; the learner is told so
-    // rather than left with a button that does nothing.
-    if (printMode_ != PrintMode::None) services().message(kMsgPrintUnavailable);
+    if (printMode_ == PrintMode::View && html_) PreviewHtmlView(this, *html_->Viewer(), false);
+    if (printMode_ == PrintMode::Summary) PrintMemra();
+}
+
+// The summary on view printed as its sheet of pictures, previewed with the print menu.
+void TfrmMain::PrintMemra() {
+    if (PrinterMissing(kMsgNoPrinter)) return;
+    const XmlNode memra = topics_->PageNode(currentTopic_, PageKind::Memra);
+    if (memra.isNull()) return;
+    // A bad count is reported alone, before any template is read.
+    SummaryPictureCount(memra.attribute("count"));
+    const SummaryTemplates templates{ReadMemberText(kSummaryHeader), ReadMemberText(kSummaryFooter),
+                                     ReadMemberText(kSummaryFirstBody), ReadMemberText(kSummarySecondBody)};
+    const QString sheet =
+        BuildSummarySheet(templates, infoFolder_ + memra.attribute("file"), memra.attribute("count"));
+    PreviewHtmlText(this, sheet, {}, true);
 }
 
 void TfrmMain::showProgressWindow() {

@@ -77,6 +77,7 @@ private:
     void walk(int step);
     void showModalWindow(const QString& description, const std::function<void(TSkStract&)>& fill);
     void print();
+    void PrintMemra();
     void showProgressWindow();
     void dropTestLeavingTheView();
     TestSession& session();

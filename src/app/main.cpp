@@ -8,9 +8,12 @@
 #include "app/SafeApplication.h"
 #include "archive/Paths.h"
 #include "controls/Registration.h"
+#include "engine/Stract.h"
 #include "platform/core/Services.h"
 #include "platform/html/HtmlScheme.h"
 #include "platform/theme/GuiServices.h"
+#include "print/PreviewForm.h"
+#include "print/PrintHelpers.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
     SetProgramFolder(folder);
     QDir::setCurrent(folder);
     RegisterControlTypes();
+    InstallPrinting();
 
     TfrmMain window;
     if (!window.CourseFound()) return 1;
@@ -108,7 +112,12 @@ int main(int argc, char** argv) {
     if (parser.isSet("remote") || qEnvironmentVariableIntValue("ZORVAN_REMOTE") == 1) {
         remote = std::make_unique<RemoteServer>(
             [&window](const QString& action) { window.RunOnCurrentPage(action); },
-            [&window] { return DumpWindows(window.dumpedWindows()); });
+            [&window] {
+                QList<DumpedWindow> windows = window.dumpedWindows();
+                for (TfrmPreviewForm* preview : TfrmPreviewForm::OpenWindows())
+                    windows.append({preview, {&preview->engine()}, {"struct_print.txt"}});
+                return DumpWindows(windows);
+            });
         if (!remote->listen()) std::fprintf(stderr, "Другая копия Zorvan уже принимает команды\n");
     }
     if (qEnvironmentVariableIntValue("ZORVAN_REPORT_PAINTED") == 1) ReportFirstPaint(window);

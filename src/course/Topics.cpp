@@ -79,6 +79,8 @@ std::optional<TopicPage> TopicBook::Page(int n, PageKind kind) {
                      !node.child(PageElement(other(kind))).isNull()};
 }
 
+XmlNode TopicBook::PageNode(int n, PageKind kind) { return topic(n).child(PageElement(kind)); }
+
 bool TopicBook::HasPage(int n, PageKind kind) { return !topic(n).child(PageElement(kind)).isNull(); }
 
 bool TopicBook::HasPrevious(int current, PageKind kind) {

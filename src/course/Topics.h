@@ -46,6 +46,8 @@ public:
     // The page of topic n; none when the topic or its title or page is missing.
     std::optional<TopicPage> Page(int n, PageKind kind);
     bool HasPage(int n, PageKind kind);
+    // Topic n's element of the kind ("html" or "memra"); null when there is none.
+    XmlNode PageNode(int n, PageKind kind);
     // Whether an earlier / a later topic than `current` has a page of the kind.
     bool HasPrevious(int current, PageKind kind);
     bool HasNext(int current, PageKind kind);

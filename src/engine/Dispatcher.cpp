@@ -236,6 +236,14 @@ void treeExAddFavorite(CommandCall& c) {
     favorites->AddFavorite(tree->FocusedCaption() + u'=' + page->SelectedAddress());
 }
 
+void htmlPrint(CommandCall& c) {
+    if (c.target && dispatchHooks().printHtml) dispatchHooks().printHtml(c.target);
+}
+
+void htmlPreview(CommandCall& c) {
+    if (c.target && dispatchHooks().previewHtml) dispatchHooks().previewHtml(c.engine.Window(), c.target);
+}
+
 // Rows whose control classes arrive later (menus and favourites, media, Flash,
 // grids, combo boxes, trees, pictures, printing) look up their object and stop
 // there: they name real commands, so they must not reach the host.
@@ -271,8 +279,8 @@ const CommandRow kCommands[] = {
     {"html_load", "html", htmlLoad},
     {"html_go_top", "html", htmlGoTop},
     {"html_go_history", "html", htmlGoHistory},
-    {"html_print", "html", kAwaitsControl},
-    {"html_preview", "html", kAwaitsControl},
+    {"html_print", "html", htmlPrint},
+    {"html_preview", "html", htmlPreview},
     {"menu_del_favore", nullptr, deleteFavorite},
     {"menu_show", "pop_menu", menuShow},
     {"media_load", "media", kAwaitsControl},
@@ -459,7 +467,7 @@ void runDialog(QWidget* owner, const QString& descriptionFile) {
 }  // namespace
 
 DispatchHooks& dispatchHooks() {
-    static DispatchHooks hooks{endProgram, openHelp, startFile, runDialog, {}};
+    static DispatchHooks hooks{endProgram, openHelp, startFile, runDialog, {}, {}, {}};
     return hooks;
 }
 

@@ -58,6 +58,10 @@ struct DispatchHooks {
     // The empty dialog window (TfrmFORM) that showDialog builds on. The controls
     // layer installs it, as only it knows the window class; unset, form_show does nothing.
     std::function<std::unique_ptr<EngineWindow>(QWidget* owner)> newDialogWindow;
+    // html_print and html_preview of an HTML view; the printing layer installs
+    // them, and unset they do nothing.
+    std::function<void(QObject* view)> printHtml;
+    std::function<void(QWidget* owner, QObject* view)> previewHtml;
 };
 DispatchHooks& dispatchHooks();
 

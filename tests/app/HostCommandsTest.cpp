@@ -16,6 +16,7 @@
 #include "platform/core/Services.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
+#include "print/PreviewForm.h"
 
 #include <QApplication>
 #include <QFile>
@@ -392,6 +393,45 @@ TEST_F(HostCommands, PrintModeEnablesThePrintButton) {
         EXPECT_EQ(widget("but_print").isEnabled(), c.mode != PrintMode::None);
     }
     EXPECT_EQ(messages(), QStringList{});
+}
+
+// "print" previews the page on view in view mode; in summary mode it prints
+// the summary's picture sheet, and a summary without a picture count is
+// reported, with nothing shown.
+TEST_F(HostCommands, PrintPreviewsThePageOrTheSummarySheet) {
+    QFile description(dir_->filePath("struct_print.txt"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write("[frm_print]\ntype=form\n[ScrollBox]\ntype=scroll_box\nalign=client\n");
+    description.close();
+    struct Seen {
+        int previews = 0;
+        int pages = 0;
+        bool menuFlag = true;
+    } seen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        for (TfrmPreviewForm* preview : TfrmPreviewForm::OpenWindows())
+            if (preview->isVisible()) {
+                ++seen.previews;
+                seen.pages = preview->PageCount();
+                seen.menuFlag = preview->MenuFlag();
+                preview->close();
+            }
+    });
+    watch.start();
+    run("goto*1");
+    run("info*0");
+    run("print");
+    EXPECT_EQ(seen.previews, 1);
+    EXPECT_EQ(seen.pages, 1);
+    EXPECT_FALSE(seen.menuFlag);
+
+    run("memra*0");
+    run("print");
+    EXPECT_EQ(seen.previews, 1);
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8("'' - неверное целое значение")});
+    run("goto*1");
 }
 
 TEST_F(HostCommands, BeforeTestShowsItsPage) {
