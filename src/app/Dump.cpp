@@ -2,14 +2,18 @@
 
 #include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
 #include "controls/SkHtml.h"
+#include "controls/SkGif.h"
+#include "controls/SkImage.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
+#include "controls/ViewPic.h"
 #include "engine/Stract.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -58,6 +62,27 @@ bool htmlFields(QObject* object, QJsonObject& o) {
                                  {"text", control.text},
                                  {"color", control.color}});
     o["forms"] = forms;
+    return true;
+}
+
+bool imageFields(QObject* object, QJsonObject& o) {
+    auto* image = qobject_cast<TSkImage*>(object);
+    if (!image) return false;
+    o["picture"] = image->pictureName;
+    o["naturalWidth"] = image->naturalWidth;
+    o["naturalHeight"] = image->naturalHeight;
+    o["shownWidth"] = image->Picture().width();
+    o["shownHeight"] = image->Picture().height();
+    o["scale"] = image->scale;
+    return true;
+}
+
+bool gifFields(QObject* object, QJsonObject& o) {
+    auto* gif = qobject_cast<TSkGif*>(object);
+    if (!gif) return false;
+    o["picture"] = gif->gifName;
+    o["frames"] = gif->FrameCount();
+    o["running"] = gif->Running();
     return true;
 }
 
@@ -168,7 +193,7 @@ bool treeExFields(QObject* object, QJsonObject& o) {
     return true;
 }
 
-constexpr FieldWriter kFieldWriters[] = {htmlFields,  treeFields,   treeExFields, speedButtonFields,
+constexpr FieldWriter kFieldWriters[] = {htmlFields,  imageFields, gifFields, treeFields,   treeExFields, speedButtonFields,
                                          checkableFields, buttonFields, labelFields, editFields,
                                          comboFields, listFields,   progressFields};
 
@@ -208,11 +233,23 @@ QJsonObject dumpWindow(const DumpedWindow& dumped) {
             {"objects", objects}};
 }
 
+// The enlarged-picture window is built in code, not described: its own fields.
+QJsonObject dumpPictureWindow(const TfrmViewPic& window) {
+    return {{"name", window.objectName()},
+            {"caption", window.windowTitle()},
+            {"visible", window.isVisible()},
+            {"fullScreen", window.IsFullScreen()},
+            {"picture", window.PictureFile()}};
+}
+
 }  // namespace
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
     QJsonArray list;
     for (const DumpedWindow& window : windows) list.append(dumpWindow(window));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* pictures = qobject_cast<TfrmViewPic*>(top); pictures && pictures->isVisible())
+            list.append(dumpPictureWindow(*pictures));
     return QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented);
 }
 
