@@ -1,4 +1,5 @@
 // The animated GIF and the theme picture controls of a described window.
+#include "archive/Archive.h"
 #include "controls/FrmForm.h"
 #include "controls/Registration.h"
 #include "controls/SkGif.h"
@@ -55,7 +56,12 @@ QByteArray twoFrameGif() {
 
 class PictureWindow : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterControlTypes(); }
+    void SetUp() override {
+        RegisterControlTypes();
+        // Closing an archive keeps its folder as the base of loose files; opening
+        // none puts the base back on the program folder of this test.
+        OpenArchive(QString());
+    }
     void build(const QString& description) {
         course.writePage(QStringLiteral("w.txt"),
                          description.startsWith(QStringLiteral("[w]")) ? description : QStringLiteral("[w]\ntype=form\n") + description);
