@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 namespace zv {
 namespace {
@@ -74,8 +75,23 @@ QString captionFileOf(const QString& picture) {
     return (dot > slash ? picture.left(dot) : picture) + QStringLiteral(".cap");
 }
 
+// A themed button face with its glyph drawn in the middle.
+class GlyphButton : public TTeButton {
+public:
+    using TTeButton::TTeButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        TTeButton::paintEvent(event);
+        QRect area(QPoint(), iconSize());
+        area.moveCenter(rect().center());
+        icon().paint(std::make_unique<QPainter>(this).get(), area, Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
+};
+
 TTeButton* captionButton(QWidget* panel, const QString& hint, const QString& themeName, Glyph glyph) {
-    auto* button = new TTeButton(panel);
+    auto* button = new GlyphButton(panel);
     button->setToolTip(hint);
     setThemeObject(button, themeName);
     button->setIcon(glyphIcon(glyph));
@@ -91,6 +107,8 @@ TfrmViewPic::TfrmViewPic(QWidget* owner) : TSkForm(owner) {
     setObjectName(QStringLiteral("frmViewPic"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Dressed like the window it was opened from (the course's theme).
+    if (owner) setStyleSheet(owner->window()->styleSheet());
 
     // The hidden tool bar of the design: its buttons share the handlers.
     ToolBar = new QWidget(this);
@@ -184,15 +202,16 @@ bool TfrmViewPic::eventFilter(QObject* watched, QEvent* event) {
     return TSkForm::eventFilter(watched, event);
 }
 
-// The page's size plus what the window has around the view, plus one. A view
-// not shown yet has laid nothing out: the page is then the picture with the
-// page's margins around it.
+// The page's size plus what the window has around the view (frame and caption
+// panel), plus one. A view not shown yet has laid nothing out: the page is then
+// the picture with the page's margins around it.
 QSize TfrmViewPic::NeededSize() const {
     QSizeF page = view_->Viewer()->scrollRange();
+    const QMargins frame = contentsMargins();
+    const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom() + kCaptionHeight);
     if (ResourceExists(picture_))
         if (const QSize picture = QImageReader(OpenMember(picture_).get()).size(); picture.isValid()) page = page.expandedTo(QSizeF(picture + QSize(2 * kPageMargin, 2 * kPageMargin)));
-    return QSize(qCeil(page.width()) + width() - view_->width() + 1,
-                 qCeil(page.height()) + height() - view_->height() + 1);
+    return QSize(qCeil(page.width()) + around.width() + 1, qCeil(page.height()) + around.height() + 1);
 }
 
 bool TfrmViewPic::IsFullScreen() const { return !frame()->hasBorder(); }

@@ -16,8 +16,10 @@ void TTePicture::setPicture(const QString& name) {
     if (name == pictureName_) return;
     pictureName_ = name;
     image_ = QImage();
+    // Course files are named the Windows way; a style sheet reads better with "/".
     if (!name.isEmpty())
-        if (const std::optional<QByteArray> bytes = readThemeFileBytes(name)) image_ = QImage::fromData(*bytes);
+        if (const std::optional<QByteArray> bytes = readThemeFileBytes(QString(name).replace(u'/', u'\\')))
+            image_ = QImage::fromData(*bytes);
     update();
 }
 
