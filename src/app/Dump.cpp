@@ -246,10 +246,20 @@ QJsonObject dumpPictureWindow(const TfrmViewPic& window) {
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
     QJsonArray list;
-    for (const DumpedWindow& window : windows) list.append(dumpWindow(window));
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* pictures = qobject_cast<TfrmViewPic*>(top); pictures && pictures->isVisible())
+    QList<QWidget*> listed;
+    for (const DumpedWindow& window : windows) {
+        list.append(dumpWindow(window));
+        listed.append(window.window);
+    }
+    // Other open windows: dialogs that form_show built (their engine is the
+    // window's active one) and the enlarged-picture window.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || listed.contains(top)) continue;
+        if (auto* pictures = qobject_cast<TfrmViewPic*>(top))
             list.append(dumpPictureWindow(*pictures));
+        else if (auto* engine = qobject_cast<TSkStract*>(top->property("zvActiveEngine").value<QObject*>()))
+            list.append(dumpWindow({top, {engine}, {engine->window().DescriptionFile()}}));
+    }
     return QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented);
 }
 
