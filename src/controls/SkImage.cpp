@@ -1,7 +1,6 @@
 #include "controls/SkImage.h"
 
 #include "archive/Archive.h"
-#include "archive/Paths.h"
 #include "archive/Readers.h"
 #include "controls/PictureHelpers.h"
 #include "controls/StretchPicture.h"

@@ -5,7 +5,6 @@
 #include "archive/Readers.h"
 #include "controls/PictureHelpers.h"
 #include "controls/SkHtml.h"
-#include "platform/core/FileSystem.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
@@ -15,7 +14,6 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -61,11 +59,6 @@ QIcon glyphIcon(Glyph glyph) {
             break;
     }
     return QIcon(pixmap);
-}
-
-QString folderOf(const QString& file) {
-    const int slash = file.lastIndexOf(u'\\');
-    return slash < 0 ? QString() : file.left(slash + 1);
 }
 
 // "pics\a.jpg" -> "pics\a.cap"; a name without an extension gains one.
