@@ -193,9 +193,9 @@ bool treeExFields(QObject* object, QJsonObject& o) {
     return true;
 }
 
-constexpr FieldWriter kFieldWriters[] = {htmlFields,  imageFields, gifFields, treeFields,   treeExFields, speedButtonFields,
-                                         checkableFields, buttonFields, labelFields, editFields,
-                                         comboFields, listFields,   progressFields};
+constexpr FieldWriter kFieldWriters[] = {htmlFields,      imageFields,  gifFields,   treeFields, treeExFields,
+                                         speedButtonFields, checkableFields, buttonFields, labelFields,
+                                         editFields,      comboFields,  listFields,  progressFields};
 
 QJsonObject dumpObject(TSkStract& engine, QObject* object) {
     QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};
