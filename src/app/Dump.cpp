@@ -2,14 +2,18 @@
 
 #include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
 #include "controls/SkHtml.h"
+#include "controls/SkGif.h"
+#include "controls/SkImage.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
+#include "controls/ViewPic.h"
 #include "engine/Stract.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -58,6 +62,27 @@ bool htmlFields(QObject* object, QJsonObject& o) {
                                  {"text", control.text},
                                  {"color", control.color}});
     o["forms"] = forms;
+    return true;
+}
+
+bool imageFields(QObject* object, QJsonObject& o) {
+    auto* image = qobject_cast<TSkImage*>(object);
+    if (!image) return false;
+    o["picture"] = image->pictureName;
+    o["naturalWidth"] = image->naturalWidth;
+    o["naturalHeight"] = image->naturalHeight;
+    o["shownWidth"] = image->Picture().width();
+    o["shownHeight"] = image->Picture().height();
+    o["scale"] = image->scale;
+    return true;
+}
+
+bool gifFields(QObject* object, QJsonObject& o) {
+    auto* gif = qobject_cast<TSkGif*>(object);
+    if (!gif) return false;
+    o["picture"] = gif->gifName;
+    o["frames"] = gif->FrameCount();
+    o["running"] = gif->Running();
     return true;
 }
 
@@ -168,9 +193,9 @@ bool treeExFields(QObject* object, QJsonObject& o) {
     return true;
 }
 
-constexpr FieldWriter kFieldWriters[] = {htmlFields,  treeFields,   treeExFields, speedButtonFields,
-                                         checkableFields, buttonFields, labelFields, editFields,
-                                         comboFields, listFields,   progressFields};
+constexpr FieldWriter kFieldWriters[] = {htmlFields,      imageFields,  gifFields,   treeFields, treeExFields,
+                                         speedButtonFields, checkableFields, buttonFields, labelFields,
+                                         editFields,      comboFields,  listFields,  progressFields};
 
 QJsonObject dumpObject(TSkStract& engine, QObject* object) {
     QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};
@@ -212,11 +237,33 @@ QJsonObject dumpWindow(const DumpedWindow& dumped) {
     return o;
 }
 
+// The enlarged-picture window is built in code, not described: its own fields.
+QJsonObject dumpPictureWindow(const TfrmViewPic& window) {
+    return {{"name", window.objectName()},
+            {"caption", window.windowTitle()},
+            {"visible", window.isVisible()},
+            {"fullScreen", window.IsFullScreen()},
+            {"picture", window.PictureFile()}};
+}
+
 }  // namespace
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
     QJsonArray list;
-    for (const DumpedWindow& window : windows) list.append(dumpWindow(window));
+    QList<QWidget*> listed;
+    for (const DumpedWindow& window : windows) {
+        list.append(dumpWindow(window));
+        listed.append(window.window);
+    }
+    // Other open windows: dialogs that form_show built (their engine is the
+    // window's active one) and the enlarged-picture window.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || listed.contains(top)) continue;
+        if (auto* pictures = qobject_cast<TfrmViewPic*>(top))
+            list.append(dumpPictureWindow(*pictures));
+        else if (auto* engine = qobject_cast<TSkStract*>(top->property("zvActiveEngine").value<QObject*>()))
+            list.append(dumpWindow({top, {engine}, {engine->window().DescriptionFile()}}));
+    }
     return QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented);
 }
 

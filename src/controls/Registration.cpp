@@ -5,6 +5,7 @@
 #include "controls/HelpWindow.h"
 #include "controls/HtmlRegistration.h"
 #include "controls/InputRegistration.h"
+#include "controls/PictureRegistration.h"
 #include "controls/SkButton.h"
 #include "controls/SkForm.h"
 #include "controls/SkHtml.h"
@@ -356,6 +357,7 @@ void RegisterControlTypes() {
     RegisterInputTypes();
     RegisterTreeTypes();
     RegisterHtmlType();
+    RegisterPictureTypes();
     RegisterFormKeys(formKeys());
     // Described dialogs (form_show) are built on an empty TfrmFORM.
     dispatchHooks().newDialogWindow = [](QWidget* owner) { return WindowOf(*new TfrmFORM(owner)); };

@@ -114,6 +114,19 @@ public:
     virtual QString FocusedCaption() const = 0;
 };
 
+// The img_* commands, and the scaling that form_close and form_maxi hold back
+// while a window changes size.
+class PictureCommands {
+public:
+    virtual ~PictureCommands() = default;
+    virtual void LoadPicture(const QString& name) = 0;  // may throw PictureError
+    virtual void SaveAsJpeg() = 0;
+    virtual void SetAsWallpaper() = 0;
+    virtual void PrintPicture() = 0;
+    virtual void SuspendScale() = 0;
+    virtual void ResumeScale() = 0;
+};
+
 // A described window (TSkForm and its dialogs).
 class WindowCommands {
 public:

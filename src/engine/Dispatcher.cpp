@@ -91,10 +91,17 @@ void setEnabled(CommandCall& c) {
     if (QWidget* w = widget(c.target)) w->setEnabled(ParseBool(c.a1, true));
 }
 
-// Image controls stop and resume scaling around form_close and form_maxi once
-// they exist; the window steps below do not depend on it.
+// Image controls stop fitting their pictures while the window changes size.
+template <void (PictureCommands::*operation)()>
+void forEachPicture(QWidget* window) {
+    if (!window) return;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* picture = as<PictureCommands>(child)) (picture->*operation)();
+}
+
 void formClose(CommandCall& c) {
     QWidget* window = c.engine.Window();
+    forEachPicture<&PictureCommands::SuspendScale>(window);
     if (c.a0.isEmpty()) {
         if (window) window->close();
         dispatchHooks().exitProgram(0);
@@ -111,7 +118,10 @@ void formMinimize(CommandCall& c) {
 }
 
 void formMaximize(CommandCall& c) {
-    if (auto* window = as<WindowCommands>(c.engine.Window())) window->ToggleMaximized();
+    QWidget* window = c.engine.Window();
+    forEachPicture<&PictureCommands::SuspendScale>(window);
+    if (auto* commands = as<WindowCommands>(window)) commands->ToggleMaximized();
+    forEachPicture<&PictureCommands::ResumeScale>(window);
 }
 
 void formShow(CommandCall& c) {
@@ -129,6 +139,15 @@ void showHelp(CommandCall& c) {
     const QString file = AbsolutePath(c.a0);
     if (file.isEmpty()) return;
     dispatchHooks().showHelp(file, c.a1.isEmpty() ? c.engine.HelpTopic() : c.a1);
+}
+
+template <void (PictureCommands::*operation)()>
+void picture(CommandCall& c) {
+    if (auto* image = as<PictureCommands>(c.target)) (image->*operation)();
+}
+
+void imgLoad(CommandCall& c) {
+    if (auto* image = as<PictureCommands>(c.target)) image->LoadPicture(c.a1);
 }
 
 void showTest(CommandCall& c) { services().message(c.a0 + u'*' + c.a1); }
@@ -245,7 +264,7 @@ void htmlPreview(CommandCall& c) {
 }
 
 // Rows whose control classes arrive later (menus and favourites, media, Flash,
-// grids, combo boxes, trees, pictures, printing) look up their object and stop
+// grids, combo boxes, trees, printing) look up their object and stop
 // there: they name real commands, so they must not reach the host.
 constexpr Handler kAwaitsControl = doNothing;
 
@@ -309,11 +328,11 @@ const CommandRow kCommands[] = {
     {"treeex_un_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::UncheckAll>},
     {"treeex_next", "tree_ex", onTree<TreeExCommands, &TreeExCommands::SelectNext>},
     {"treeex_prev", "tree_ex", onTree<TreeExCommands, &TreeExCommands::SelectPrev>},
-    {"img_load", "image", kAwaitsControl},
-    {"img_save_as", "image", kAwaitsControl},
-    {"img_wallpaper", "image", kAwaitsControl},
-    {"img_print", "image", kAwaitsControl},
-    {"img_visible", "image", kAwaitsControl},
+    {"img_load", "image", imgLoad},
+    {"img_save_as", "image", picture<&PictureCommands::SaveAsJpeg>},
+    {"img_wallpaper", "image", picture<&PictureCommands::SetAsWallpaper>},
+    {"img_print", "image", picture<&PictureCommands::PrintPicture>},
+    {"img_visible", "image", setVisible},
 };
 
 const CommandRow* findCommand(const QString& name) {

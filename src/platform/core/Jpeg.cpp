@@ -62,7 +62,7 @@ void convertCmykInPlace(QImage& image, bool adobeInverted) {
 // jump out of libjpeg skips no destructor; results live in the caller's frame.
 enum class Inks { None, Plain, AdobeInverted };
 
-bool decompress(QByteArrayView bytes, QImage* image, Inks* inks, QString* error) {
+bool decompress(QByteArrayView bytes, QSize atLeast, QImage* image, Inks* inks, QString* error) {
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = installErrorManager(errors);
@@ -77,12 +77,15 @@ bool decompress(QByteArrayView bytes, QImage* image, Inks* inks, QString* error)
     jpeg_read_header(&info, TRUE);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : kDecodeSpace;
+    info.scale_num = unsigned(scaleEighthsFor(QSize(int(info.image_width), int(info.image_height)), atLeast));
+    info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&info);
     if (qint64(info.image_width) * info.image_height * 4 > kMaxDecodedBytes) {
         *error = QStringLiteral("рисунок слишком велик (%1 x %2)").arg(info.image_width).arg(info.image_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
-    *image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
+    *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image->isNull()) {
         *error = QStringLiteral("недостаточно памяти для рисунка");
         jpeg_destroy_decompress(&info);
@@ -100,6 +103,22 @@ bool decompress(QByteArrayView bytes, QImage* image, Inks* inks, QString* error)
     jpeg_destroy_decompress(&info);  // whatever follows the last row is not needed
     if (!complete) *error = QStringLiteral("рисунок прочитан не полностью");
     return complete;
+}
+
+void readHeaderSize(QByteArrayView bytes, QSize* size) {
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = installErrorManager(errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    *size = QSize(int(info.image_width), int(info.image_height));
+    jpeg_destroy_decompress(&info);
 }
 
 struct CompressedBuffer {
@@ -146,11 +165,29 @@ QImage opaqueRgb32(const QImage& image) {
 
 }  // namespace
 
-std::optional<QImage> decode(QByteArrayView bytes, QString* error) {
+std::optional<QImage> decode(QByteArrayView bytes, QString* error) { return decode(bytes, QSize(), error); }
+
+int scaleEighthsFor(QSize full, QSize atLeast) {
+    if (!atLeast.isValid() || atLeast.isEmpty()) return 8;
+    // libjpeg rounds a scaled size up: ceil(full * m / 8).
+    auto covers = [](int fullLength, int m, int wanted) { return (qint64(fullLength) * m + 7) / 8 >= wanted; };
+    for (int m = 1; m < 8; ++m)
+        if (covers(full.width(), m, atLeast.width()) && covers(full.height(), m, atLeast.height())) return m;
+    return 8;
+}
+
+std::optional<QSize> readSize(QByteArrayView bytes) {
+    QSize size;
+    readHeaderSize(bytes, &size);
+    if (size.isEmpty()) return std::nullopt;
+    return size;
+}
+
+std::optional<QImage> decode(QByteArrayView bytes, QSize atLeast, QString* error) {
     QImage image;
     Inks inks = Inks::None;
     QString reason;
-    if (!decompress(bytes, &image, &inks, &reason)) {
+    if (!decompress(bytes, atLeast, &image, &inks, &reason)) {
         if (error) *error = reason;
         return std::nullopt;
     }

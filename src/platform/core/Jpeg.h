@@ -16,6 +16,17 @@ inline constexpr qint64 kMaxDecodedBytes = 256LL * 1024 * 1024;
 // a JPEG picture this decoder can read. A picture cut short decodes with its
 // missing part grey, as libjpeg does.
 std::optional<QImage> decode(QByteArrayView bytes, QString* error = nullptr);
+// The same, decoded straight at the smallest of the sizes libjpeg scales to
+// (eighths of the full size) that is still at least `atLeast` in both
+// directions, which is much faster for pictures shown reduced. An invalid or
+// larger `atLeast` gives the full size.
+std::optional<QImage> decode(QByteArrayView bytes, QSize atLeast, QString* error = nullptr);
+
+// The picture's full size from its header; nullopt when there is no readable header.
+std::optional<QSize> readSize(QByteArrayView bytes);
+
+// The eighths (1..8) of the full size that decode(bytes, atLeast) uses.
+int scaleEighthsFor(QSize full, QSize atLeast);
 
 // Quality 1..100 (clamped). Transparent parts are laid over white.
 std::optional<QByteArray> encode(const QImage& image, int quality, QString* error = nullptr);

@@ -54,6 +54,10 @@ TTeButton:disabled { background: #f0f2f5; border-color: #dde3ea; color: #9aa5b1;
 TTeButton[themeObject="primary"] { background: #2d6cdf; border-color: #2d6cdf; color: #ffffff; }
 TTeButton[themeObject="primary"]:hover { background: #245fcc; border-color: #245fcc; }
 TTeButton[themeObject="primary"]:pressed { background: #1d4fa8; border-color: #1d4fa8; }
+/* The enlarged-picture window's caption buttons: small glyph buttons. */
+TTeButton[themeObject="ButtonPrint"], TTeButton[themeObject="ButtonMax"], TTeButton[themeObject="ButtonRes"],
+TTeButton[themeObject="ButtonClose"] { padding: 0; min-height: 0; border-radius: 4px; }
+TTeButton[themeObject="ButtonClose"]:hover { background: #fbe3e1; border-color: #d9413a; }
 
 TTeSpeedButton {
     background: transparent;
@@ -76,6 +80,7 @@ TTeSpeedButton::menu-button {
 TTeSpeedButton:hover::menu-button { border-left-color: #c9d9f3; }
 
 TTePanel { background: transparent; border: none; }
+TTePanel[themeObject="caption"] { background: #eef3fa; border-bottom: 1px solid #d5e0ee; }
 TTePanel[themeObject="toolbar"] { background: #ffffff; border-bottom: 1px solid #dde3ea; }
 TTePanel[themeObject="sidebar"] { background: #eaf1fb; border-right: 1px solid #d5e0ee; }
 TTePanel[themeObject="card"] { background: #ffffff; border: 1px solid #dde3ea; border-radius: 8px; }

@@ -1,0 +1,4 @@
+# The picture reader (ReadMemberBitmap) on arbitrary JPEG and BMP bytes, and the
+# JPEG decoder at reduced sizes. For coverage, configure the fuzz tree with
+# -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+zv_fuzz(NAME fuzz_picture SOURCES ${CMAKE_CURRENT_LIST_DIR}/picture_fuzz.cpp LIBS zv_archive)

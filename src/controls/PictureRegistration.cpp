@@ -1,0 +1,90 @@
+#include "controls/PictureRegistration.h"
+
+#include "archive/Readers.h"
+#include "controls/PictureHelpers.h"
+#include "controls/SkGif.h"
+#include "controls/SkHtml.h"
+#include "controls/SkImage.h"
+#include "controls/SkPic.h"
+#include "engine/KeyReaders.h"
+#include "platform/core/Services.h"
+
+#include <QMenu>
+
+namespace zv {
+namespace {
+
+void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
+
+// A picture that cannot be read is shown as a message; the window is still built.
+template <class Control, void (Control::*load)(const QString&)>
+void loadQuietly(Control& control, const QString& file) {
+    try {
+        (control.*load)(file);
+    } catch (const PictureError& error) {
+        services().message(error.text);
+    }
+}
+
+// Percent in the description, a factor in the control.
+template <double TSkImage::*bound>
+void setScaleBound(TSkImage& image, int percent) {
+    image.*bound = percent / 100.0;
+}
+
+void moveWindowFromImage(TSkImage& image, bool on, TSkStract& engine) {
+    if (on) engine.window().InstallMoveHandler(&image);
+}
+
+ControlClass imageClass() {
+    ControlClass cls = ControlOf<ObjectKind::Image>([](QWidget* parent, QWidget*, const QString&) {
+        return new TSkImage(parent);
+    });
+    cls.wire = WireClick<TSkImage>(&TSkImage::clicked);
+    cls.keys = KeysOf<TSkImage>()
+                   .add("action", read::Text{}, [](TSkImage& i, const QString& v) { i.actionText = v; })
+                   .add("anchor", read::Placement{}, placeOnly)
+                   .add("load", read::Text{}, loadQuietly<TSkImage, &TSkImage::LoadPicture>)
+                   .add("scale", read::Boolean{false}, &TSkImage::SetScale)
+                   .add("max_scale", read::Integer{}, setScaleBound<&TSkImage::maxScale>)
+                   .add("min_scale", read::Integer{}, setScaleBound<&TSkImage::minScale>)
+                   .add("menu", read::ObjectAs<ObjectKind::PopMenu, QMenu>{}, &TSkImage::SetPopupMenu)
+                   .add("center", read::Boolean{false}, [](TSkImage& i, bool on) { i.center = on; })
+                   .add("move", read::Boolean{false}, moveWindowFromImage)
+                   .table();
+    return cls;
+}
+
+ControlClass gifClass() {
+    ControlClass cls = ControlOf<ObjectKind::Gif>([](QWidget* parent, QWidget*, const QString&) {
+        return new TSkGif(parent);
+    });
+    cls.keys = KeysOf<TSkGif>()
+                   .add("anchor", read::Placement{}, placeOnly)
+                   .add("load", read::Text{}, loadQuietly<TSkGif, &TSkGif::LoadGif>)
+                   .table();
+    return cls;
+}
+
+ControlClass picClass() {
+    ControlClass cls = ControlOf<ObjectKind::Pic>([](QWidget* parent, QWidget*, const QString&) {
+        return new TSkPic(parent);
+    });
+    cls.keys = KeysOf<TSkPic>()
+                   .add("anchor", read::Placement{}, placeOnly)
+                   .add("skin", read::Skin{},
+                        [](TSkPic& pic, const SkinSpec& skin, TSkStract& engine) { ApplySkin(pic, skin, engine, false); })
+                   .table();
+    return cls;
+}
+
+}  // namespace
+
+void RegisterPictureTypes() {
+    RegisterControlClass(ObjectKind::Image, imageClass());
+    RegisterControlClass(ObjectKind::Gif, gifClass());
+    RegisterControlClass(ObjectKind::Pic, picClass());
+    SetPictureWindow(ShowEnlargedPicture);
+}
+
+}  // namespace zv
