@@ -348,6 +348,7 @@ void TfrmMain::walk(int step) {
 
 void TfrmMain::showModalWindow(const QString& description,
                                const std::function<void(TSkStract&)>& fill) {
+    const ModalDescription open(description);  // its own start may not open it again
     TfrmFORM window(showEngine_->Window());
     TSkStract engine(WindowOf(window), description);
     if (!engine.Build()) return;  // told why; there is no window to show

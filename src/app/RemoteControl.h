@@ -12,6 +12,7 @@
 #include <functional>
 
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 namespace zv {
@@ -29,6 +30,8 @@ public:
 
 private:
     void serveNext();
+    // Writes the whole answer and closes; a client that has gone gets nothing.
+    void answer(QLocalSocket* socket, const QByteArray& text);
     void runPending();
 
     SendHandler onSend_;
@@ -39,9 +42,13 @@ private:
     QList<QPointer<QWidget>> running_;
 };
 
-// Client side, for `zorvan --send` and `zorvan --dump`. Exit codes: 0 delivered,
-// 2 when no program listens or the answer is an error.
-int remoteSend(const QString& action, const QString& name = RemoteServer::defaultName());
-int remoteDump(QByteArray& json, const QString& name = RemoteServer::defaultName());
+// Client side, for `zorvan --send` and `zorvan --dump`. Exit codes: 0 done; 2
+// when no program listens, none answered within the time, or the answer is an
+// error; `problem` then says which, for standard error.
+constexpr int kRemoteTimeoutMs = 10000;
+int remoteSend(const QString& action, QString* problem = nullptr,
+               const QString& name = RemoteServer::defaultName(), int timeoutMs = kRemoteTimeoutMs);
+int remoteDump(QByteArray& json, QString* problem = nullptr,
+               const QString& name = RemoteServer::defaultName(), int timeoutMs = kRemoteTimeoutMs);
 
 }  // namespace zv

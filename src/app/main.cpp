@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/PaintReport.h"
 #include "app/RemoteControl.h"
+#include "app/SafeApplication.h"
 #include "archive/Paths.h"
 #include "controls/Registration.h"
 #include "platform/core/Services.h"
@@ -40,14 +41,10 @@ QString courseFolder(const QCommandLineParser& parser) {
 }
 
 int runRemoteClient(const QCommandLineParser& parser) {
-    if (parser.isSet("send")) {
-        const int code = remoteSend(parser.value("send"));
-        if (code != 0) std::fprintf(stderr, "Zorvan не запущен с ключом --remote\n");
-        return code;
-    }
+    QString problem;
     QByteArray json;
-    const int code = remoteDump(json);
-    if (code != 0) std::fprintf(stderr, "Zorvan не запущен с ключом --remote\n");
+    const int code = parser.isSet("send") ? remoteSend(parser.value("send"), &problem) : remoteDump(json, &problem);
+    if (code != 0) std::fprintf(stderr, "%s\n", qPrintable(problem));
     std::fwrite(json.constData(), 1, json.size(), stdout);
     return code;
 }
@@ -64,7 +61,10 @@ bool isRemoteClient(int argc, char** argv) {
 }
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription("Zorvan — проигрыватель учебных курсов.");
+    parser.setApplicationDescription(
+        "Zorvan — проигрыватель учебных курсов.\n\n"
+        "Коды выхода --send и --dump: 0 — выполнено; 2 — программа не запущена\n"
+        "с ключом --remote, не ответила за 10 с или отказала (причина — в stderr).");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("COURSE_DIR", "Папка курса (по умолчанию — папка программы).", "[COURSE_DIR]");
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     }
 
     prepareWebEngine();
-    QApplication app(argc, argv);
+    SafeApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Zorvan");
     parser.process(app);
 

@@ -71,7 +71,10 @@ void MakeMenu(TSkPopMenu& menu, const QString& name, TSkStract& engine) {
     if (!keys.isEmpty() && !complete) return services().message(kMsgMenuKeysMissing.arg(name));
 
     for (const QString& key : keys)
-        if (const StateKey set = stateKeys().value(key, nullptr)) set(menu, name, ini.ReadString(name, key, QString()), engine);
+        if (const StateKey set = stateKeys().value(key, nullptr)) {
+            const QString value = ini.ReadString(name, key, QString());
+            engine.ApplyKey(name, key, value, [&] { set(menu, name, value, engine); });
+        }
     menu.fixedCount = addItems(menu, name, QString(), engine);
     menu.lastCount = addItems(menu, name, QStringLiteral("last_"), engine);
     if (TSkItem* item = menu.ItemAt(menu.checkedIndex)) {

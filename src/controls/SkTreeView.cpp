@@ -4,6 +4,7 @@
 #include "archive/Values.h"
 #include "controls/ControlHelpers.h"
 #include "platform/core/Codec.h"
+#include "platform/core/Services.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
 
@@ -32,21 +33,23 @@ int depthOf(const QTreeWidgetItem* item) {
     return depth;
 }
 
-std::optional<QTreeWidgetItem*> TreeLevels::parentFor(int level) const {
-    if (!previous_)
+// The path from the top to the previous node answers every level at once: a
+// node of level L is a child of the path's node at depth L - 1.
+std::optional<QTreeWidgetItem*> TreeLevels::parentFor(int level) {
+    const size_t wanted = static_cast<size_t>(std::max(level, 0));
+    if (path_.empty()) {
+        placedDepth_ = 0;
         return nullptr;
-    const int depth = depthOf(previous_);
-    if (level == depth)
-        return previous_->parent();
-    if (level == depth + 1)
-        return previous_;
-    if (level > depth)
+    }
+    if (wanted > path_.size())
         return std::nullopt;
-    // Shallower: the ancestor at the line's level gets the node as its sibling.
-    QTreeWidgetItem* ancestor = previous_->parent();
-    while (depthOf(ancestor) > level)
-        ancestor = ancestor->parent();
-    return ancestor->parent();
+    placedDepth_ = wanted;
+    return wanted == 0 ? nullptr : path_[wanted - 1];
+}
+
+void TreeLevels::placed(QTreeWidgetItem* node) {
+    path_.resize(placedDepth_);
+    path_.push_back(node);
 }
 
 QString TreeColours::styleSheet() const {
@@ -147,10 +150,22 @@ void TSkTree::LoadTreeFile(const QString& name) {
     LoadTreeLines(ReadMemberList(name));
 }
 
+// The nodes are made apart from the view and handed to it at once: one layout
+// for the whole file, not one per line.
 void TSkTree::LoadTreeLines(const QStringList& lines) {
+    struct TopLevel {
+        TSkTree& tree;
+        QList<QTreeWidgetItem*> nodes;
+        ~TopLevel() { tree.addTopLevelItems(nodes); }  // also what was read before a bad picture
+    } top{*this, {}};
     TreeLevels levels;
+    bool cut = false;
     for (const QString& line : lines) {
         const TreeListLine parsed = SplitTreeListLine(line);
+        if (parsed.level >= TreeLevels::kMaxLevel) {
+            cut = true;
+            continue;
+        }
         QString rest = parsed.text;
         const QString caption = SplitFirst(rest, QStringLiteral(";"));
         const QString address = SplitFirst(rest, QStringLiteral(";")).trimmed();
@@ -158,24 +173,36 @@ void TSkTree::LoadTreeLines(const QStringList& lines) {
         if (!parent) {
             QTreeWidgetItem* previous = levels.previous();
             recordOf_.value(previous)->address = address;
+            addressesStale_ = true;
             setPicture(previous, rest);
             continue;
         }
-        QTreeWidgetItem* node = AddNode(*parent, caption, address)->node;
+        auto* node = *parent ? new QTreeWidgetItem(*parent) : new QTreeWidgetItem();
+        if (!*parent) top.nodes.append(node);
+        addRecord(node, caption, address);
         levels.placed(node);
         setPicture(node, rest);
     }
-    if (openBlock_)
+    if (cut) services().message(kMsgTreeTooDeep.arg(fileName_).arg(TreeLevels::kMaxLevel));
+    if (openBlock_) {
+        addTopLevelItems(top.nodes);
+        top.nodes.clear();
         expandAll();
+    }
 }
 
 TreeNodeRecord* TSkTree::AddNode(QTreeWidgetItem* parent, const QString& caption, const QString& address) {
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    return addRecord(parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this), caption, address);
+}
+
+TreeNodeRecord* TSkTree::addRecord(QTreeWidgetItem* node, const QString& caption, const QString& address) {
     node->setText(0, caption);
     node->setData(0, kPictureRole, -1);
     auto record = std::make_shared<TreeNodeRecord>(TreeNodeRecord{address, node});
     records_.push_back(record);
     recordOf_.insert(node, record);
+    const QString key = codec::lower(address);
+    if (!addressesStale_ && !byAddress_.contains(key)) byAddress_.insert(key, record.get());  // the first wins
     return record.get();
 }
 
@@ -184,6 +211,8 @@ void TSkTree::ClearTree() {
     // History entries of these nodes expire with their records.
     recordOf_.clear();
     records_.clear();
+    byAddress_.clear();
+    addressesStale_ = false;
 }
 
 void TSkTree::setPicture(QTreeWidgetItem* node, const QString& pictureName) {
@@ -208,10 +237,14 @@ int TSkTree::NodeImageIndex(const QString& name) {
 int TSkTree::NodeImage(const QTreeWidgetItem* node) const { return node ? node->data(0, kPictureRole).toInt() : -1; }
 
 QTreeWidgetItem* TSkTree::FindNode(const QString& address) const {
-    for (const auto& record : records_)
-        if (sameAddress(record->address, address))
-            return record->node;
-    return nullptr;
+    if (addressesStale_) {
+        byAddress_.clear();
+        for (auto it = records_.rbegin(); it != records_.rend(); ++it)  // the first wins
+            byAddress_.insert(codec::lower((*it)->address), it->get());
+        addressesStale_ = false;
+    }
+    const TreeNodeRecord* record = byAddress_.value(codec::lower(address));
+    return record ? record->node : nullptr;
 }
 
 QTreeWidgetItem* TSkTree::SelectedNode() const {

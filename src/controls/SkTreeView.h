@@ -33,16 +33,25 @@ TreeListLine SplitTreeListLine(const QString& line);
 // Where the nodes of a tree list file go, line by line.
 class TreeLevels {
 public:
+    // Lines nested this deep or deeper are more than a window can show: the
+    // trees leave them out and say so once.
+    static constexpr int kMaxLevel = 100;
+
     // The parent of a node of `level` (nullptr: top level); none when the line
     // lies more than one level below the previous node, which then takes the
     // line's data instead of a new node being added.
-    std::optional<QTreeWidgetItem*> parentFor(int level) const;
-    void placed(QTreeWidgetItem* node) { previous_ = node; }
-    QTreeWidgetItem* previous() const { return previous_; }
+    std::optional<QTreeWidgetItem*> parentFor(int level);
+    // The node just added for the level last asked about.
+    void placed(QTreeWidgetItem* node);
+    QTreeWidgetItem* previous() const { return path_.empty() ? nullptr : path_.back(); }
 
 private:
-    QTreeWidgetItem* previous_ = nullptr;
+    std::vector<QTreeWidgetItem*> path_;  // the previous node and its ancestors, top first
+    size_t placedDepth_ = 0;
 };
+
+inline const QString kMsgTreeTooDeep = QStringLiteral(
+    "Файл списка %1: строки с вложенностью больше %2 уровней не показаны");
 
 int depthOf(const QTreeWidgetItem* item);
 
@@ -159,12 +168,17 @@ private:
     void selectionChanged();
     void pickNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const);
     void setPicture(QTreeWidgetItem* node, const QString& pictureName);
+    TreeNodeRecord* addRecord(QTreeWidgetItem* node, const QString& caption, const QString& address);
     void toggleExpanded(QTreeWidgetItem* node);
 
     std::vector<QIcon> pictures_;
     QHash<QString, int> pictureIndex_;  // lower-cased, trimmed name -> index
     std::vector<std::shared_ptr<TreeNodeRecord>> records_;
     QHash<const QTreeWidgetItem*, std::shared_ptr<TreeNodeRecord>> recordOf_;
+    // Lower-cased address -> the first record that carries it; rebuilt on demand
+    // after an address changed.
+    mutable QHash<QString, TreeNodeRecord*> byAddress_;
+    mutable bool addressesStale_ = false;
     std::optional<QPoint> savedPlace_;
     bool openBlock_ = false;
     int historyPosition_ = 0;

@@ -3,6 +3,7 @@
 #include "archive/Readers.h"
 #include "archive/Values.h"
 #include "platform/core/Codec.h"
+#include "platform/core/Services.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
 
@@ -43,12 +44,23 @@ TSkTreeEx::~TSkTreeEx() {
     disconnect(this, &QTreeWidget::itemExpanded, nullptr, nullptr);
 }
 
+// The items are made apart from the view and handed to it at once: one layout
+// for the whole file, not one per line.
 void TSkTreeEx::LoadTreeFile(const QString& name) {
     clear();
     records_.clear();
+    slotOf_.clear();
+    byAddress_.clear();
+    addressesStale_ = false;
     TreeLevels levels;
+    QList<QTreeWidgetItem*> top;
+    bool cut = false;
     for (const QString& line : ReadMemberList(name)) {
         const TreeListLine parsed = SplitTreeListLine(line);
+        if (parsed.level >= TreeLevels::kMaxLevel) {
+            cut = true;
+            continue;
+        }
         QString address = parsed.text;
         const QString caption = SplitFirst(address, QStringLiteral(";"));
         const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
@@ -56,35 +68,42 @@ void TSkTreeEx::LoadTreeFile(const QString& name) {
             setAddress(levels.previous(), address);
             continue;
         }
-        auto* item = *parent ? new QTreeWidgetItem(*parent) : new QTreeWidgetItem(this);
+        auto* item = *parent ? new QTreeWidgetItem(*parent) : new QTreeWidgetItem();
+        if (!*parent) top.append(item);
         item->setText(0, caption);
         levels.placed(item);
         setAddress(item, address);
     }
+    addTopLevelItems(top);
+    if (cut) services().message(kMsgTreeTooDeep.arg(name).arg(TreeLevels::kMaxLevel));
 }
 
 // Only an item with an address has a record and can have a check box.
 void TSkTreeEx::setAddress(QTreeWidgetItem* item, const QString& address) {
     if (Record* record = recordOf(item)) {
+        addressesStale_ = true;
         if (!address.isEmpty()) {
             record->address = address;
             return;
         }
         showCheckBox(*record, false);
-        std::erase_if(records_, [item](const Record& r) { return r.item == item; });
+        const size_t slot = slotOf_.take(item);
+        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(slot));
+        for (size_t i = slot; i < records_.size(); ++i) slotOf_[records_[i].item] = i;
         return;
     }
     if (address.isEmpty())
         return;
+    slotOf_.insert(item, records_.size());
     records_.push_back({address, item, false});
     showCheckBox(records_.back(), showCheckBoxes_);
+    const QString key = codec::lower(address);
+    if (!addressesStale_ && !byAddress_.contains(key)) byAddress_.insert(key, item);  // the first wins
 }
 
 TSkTreeEx::Record* TSkTreeEx::recordOf(const QTreeWidgetItem* item) {
-    for (Record& record : records_)
-        if (item && record.item == item)
-            return &record;
-    return nullptr;
+    const auto slot = slotOf_.constFind(item);
+    return slot == slotOf_.cend() ? nullptr : &records_[*slot];
 }
 
 const TSkTreeEx::Record* TSkTreeEx::recordOf(const QTreeWidgetItem* item) const {
@@ -104,10 +123,13 @@ void TSkTreeEx::showCheckBox(Record& record, bool on) {
 }
 
 QTreeWidgetItem* TSkTreeEx::FindNode(const QString& address) const {
-    for (const Record& record : records_)
-        if (sameAddress(record.address, address))
-            return record.item;
-    return nullptr;
+    if (addressesStale_) {
+        byAddress_.clear();
+        for (auto it = records_.rbegin(); it != records_.rend(); ++it)  // the first wins
+            byAddress_.insert(codec::lower(it->address), it->item);
+        addressesStale_ = false;
+    }
+    return byAddress_.value(codec::lower(address));
 }
 
 QString TSkTreeEx::AddressOf(const QTreeWidgetItem* item) const {

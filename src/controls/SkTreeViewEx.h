@@ -84,6 +84,10 @@ private:
     void focusNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const);
 
     std::vector<Record> records_;  // in file order: FindNode takes the first
+    QHash<const QTreeWidgetItem*, size_t> slotOf_;  // item -> its record
+    // Lower-cased address -> the item of the first record; rebuilt on demand.
+    mutable QHash<QString, QTreeWidgetItem*> byAddress_;
+    mutable bool addressesStale_ = false;
     bool showCheckBoxes_ = false;
     bool autoExpand_ = true;
     bool collapsing_ = false;

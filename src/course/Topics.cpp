@@ -3,6 +3,8 @@
 #include "archive/Format.h"
 #include "archive/Paths.h"
 
+#include <QHash>
+
 namespace zv {
 namespace {
 
@@ -48,17 +50,23 @@ XmlNode TopicBook::topic(int n) {
 }
 
 QStringList TopicBook::BuildList(PageKind kind) {
+    std::optional<QStringList>& built = lists_[static_cast<int>(kind)];
+    if (built) return *built;
     LoadTopics();
     QStringList lines{files_.readText(infoFolder_ + "header.html")};
+    QHash<QString, QString> itemTemplates;  // each template file read once per list
     for (int i = 0; i < count(); ++i) {
         const XmlNode node = topics_[i];
-        const QString itemName = AddSuffixBeforeExt("item.html", node.attribute("format"));
-        const QString itemTemplate = files_.readText(infoFolder_ + itemName);
         const QString title = node.child(titleElement(kind)).text();
         if (title.isEmpty()) continue;
-        lines << Format(itemTemplate, {linkPrefix(kind), i, title});
+        const QString itemName = AddSuffixBeforeExt("item.html", node.attribute("format"));
+        auto itemTemplate = itemTemplates.find(itemName);
+        if (itemTemplate == itemTemplates.end())
+            itemTemplate = itemTemplates.insert(itemName, files_.readText(infoFolder_ + itemName));
+        lines << Format(*itemTemplate, {linkPrefix(kind), i, title});
     }
     lines << files_.readText(infoFolder_ + "footer.html");
+    built = lines;
     return lines;
 }
 

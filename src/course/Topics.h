@@ -39,8 +39,9 @@ public:
     void LoadTopics();
     int count();
 
-    // The list page: header, one formatted item per titled topic, footer.
-    // A template that does not fit its arguments raises ConversionError.
+    // The list page: header, one formatted item per titled topic, footer. Built
+    // once per kind: the course does not change while it runs. A template that
+    // does not fit its arguments raises ConversionError.
     QStringList BuildList(PageKind kind);
     // The page of topic n; none when the topic or its title or page is missing.
     std::optional<TopicPage> Page(int n, PageKind kind);
@@ -60,6 +61,7 @@ private:
     QString infoFolder_;
     std::optional<XmlDocument> document_;
     std::vector<XmlNode> topics_;
+    std::optional<QStringList> lists_[2];  // by PageKind
 };
 
 }  // namespace zv

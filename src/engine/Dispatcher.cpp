@@ -33,6 +33,7 @@ const QString kNotFound = QStringLiteral("Не найден файл ");
 const QString kCannotRun = QStringLiteral("Не удалось запустить ");
 const QString kCheckBoxEnableError = QStringLiteral("Проверте параметр enable_control для чекьокса ");
 const QString kMenuAnchorMissing = QStringLiteral("menu_show. Не найден контрол ");
+const QString kMsgDialogOpen = QStringLiteral("form_show. Окно %1 уже открыто, второй раз оно не открывается");
 
 // ---- one command in progress ---------------------------------------------------
 
@@ -441,6 +442,8 @@ void startFile(const QString& file, const QString& parameters) {
 // destructor saves the dialog's favourites and position.
 void runDialog(QWidget* owner, const QString& descriptionFile) {
     if (!dispatchHooks().newDialogWindow) return;
+    const ModalDescription open(descriptionFile);
+    if (!open.accepted()) return services().message(kMsgDialogOpen.arg(descriptionFile));
     std::unique_ptr<EngineWindow> window = dispatchHooks().newDialogWindow(owner);
     const QPointer<QWidget> widget = window->Widget();
     struct DeleteWidget {

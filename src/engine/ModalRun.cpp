@@ -1,8 +1,12 @@
 #include "engine/ModalRun.h"
 
+#include "archive/Paths.h"
+#include "platform/core/Codec.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 namespace zv {
@@ -24,7 +28,22 @@ private:
     QEventLoop& loop_;
 };
 
+QSet<QString>& openDescriptions() {
+    static QSet<QString> files;
+    return files;
+}
+
 }  // namespace
+
+ModalDescription::ModalDescription(const QString& descriptionFile)
+    : key_(codec::lower(AbsolutePath(descriptionFile))) {
+    accepted_ = !openDescriptions().contains(key_);
+    if (accepted_) openDescriptions().insert(key_);
+}
+
+ModalDescription::~ModalDescription() {
+    if (accepted_) openDescriptions().remove(key_);
+}
 
 void RunModal(QWidget* window) {
     const QPointer<QWidget> guard(window);

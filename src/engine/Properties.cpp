@@ -149,17 +149,30 @@ void TSkStract::SetProperty(QObject* object, const QString& name, const QString&
     const Anchors remembered = placed ? layout::anchors(widget) : Anchors();
     if (placed) layout::setAnchors(widget, {});
 
+    const auto apply = [&](const KeySetter& set, const QString& key) {
+        const QString value = ini_->ReadString(name, key, QString());
+        ApplyKey(name, key, value, [&] { set(object, value, *this); });
+    };
     for (qsizetype i = keys.size() - 1; i >= 0; --i) {
-        if (const KeySetter* set = layoutKey(lowerType, keys[i].toLower()))
-            (*set)(object, ini_->ReadString(name, keys[i], QString()), *this);
+        if (const KeySetter* set = layoutKey(lowerType, keys[i].toLower())) apply(*set, keys[i]);
     }
     for (const QString& key : keys) {
-        if (const KeySetter* set = typeKey(lowerType, key.toLower()))
-            (*set)(object, ini_->ReadString(name, key, QString()), *this);
+        if (const KeySetter* set = typeKey(lowerType, key.toLower())) apply(*set, key);
     }
 
     if (placed && layout::anchors(widget) == Anchors() && remembered != Anchors())
         layout::setAnchors(widget, remembered);
+}
+
+void TSkStract::ApplyKey(const QString& section, const QString& key, const QString& value,
+                         const std::function<void()>& apply) {
+    try {
+        apply();
+    } catch (const DescriptionValueError&) {
+        throw;
+    } catch (const ConversionError& error) {
+        throw DescriptionValueError(window_->DescriptionFile(), section, key, value, error.text);
+    }
 }
 
 void TSkStract::ShowSplash(const QString& description) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zv {
 namespace {
@@ -27,6 +28,10 @@ const QString kMsgDuplicateName = QStringLiteral("MakeObject. Имя объек�
 const QString kMsgNoMaster = QStringLiteral("Build. Объект %1 не создан: не найден родитель %2");
 const QString kMsgNotContainer =
     QStringLiteral("Build. Объект %1 не создан: %2 не может быть родителем");
+const QString kMsgTooDeep =
+    QStringLiteral("Build. Объект %1 и вложенные в него не созданы: вложенность больше %2 уровней");
+// Deeper nesting than any window can show; it would only exhaust the stack.
+constexpr int kMaxNesting = 100;
 const QString kMsgMasterCycle =
     QStringLiteral("Build. Объект %1 не создан: круговая ссылка родителей (%2)");
 
@@ -76,6 +81,9 @@ TSkStract::~TSkStract() {
     // Children go with their parents, so the list is walked from its newest entry.
     std::vector<QPointer<QObject>> owned;
     for (const Created& c : objects_) owned.emplace_back(c.object);
+    objects_.clear();  // the lists are gone: nothing need leave them one by one
+    slotOf_.clear();
+    byName_.clear();
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) delete it->data();
     favorites_.SaveFavorites();
     CloseSplash();
@@ -96,6 +104,17 @@ QString TSkStract::sectionType(const QString& section) const {
 }
 
 bool TSkStract::Build() {
+    try {
+        return buildDescribed();
+    } catch (const ConversionError& error) {
+        // The window keeps what was built and stays usable; the author learns
+        // which value stopped it, once. Without a page there is nothing to show.
+        services().message(error.text);
+        return ownPage_ >= 0;
+    }
+}
+
+bool TSkStract::buildDescribed() {
     ini_ = std::make_unique<TPakIniFile>(window_->DescriptionFile());
     const QStringList sections = ini_->ReadSections();
     if (sections.isEmpty()) {
@@ -109,6 +128,8 @@ bool TSkStract::Build() {
         ~Cleanup() {
             if (std::uncaught_exceptions() > 0) {
                 engine->work_.clear();
+                engine->childrenOf_.clear();
+                engine->ownerNames_.clear();
                 engine->CloseSplash();
                 engine->window_->ResumePainting();
             }
@@ -117,18 +138,16 @@ bool TSkStract::Build() {
 
     work_.clear();
     unbuilt_.clear();
+    ownerNames_.clear();
+    nestingReported_ = false;
     for (const QString& section : sections)
         work_.push_back(
             {section, ini_->ReadString(section, QStringLiteral("master"), QString()).toLower()});
 
-    for (size_t i = 0; i < work_.size();) {
-        if (sectionType(work_[i].name) == QLatin1String("form")) {
-            const QString name = work_[i].name;
-            work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
-            makeForm(name);
-        } else {
-            ++i;
-        }
+    for (WorkEntry& entry : work_) {
+        if (sectionType(entry.name) != QLatin1String("form")) continue;
+        entry.taken = true;
+        makeForm(entry.name);
     }
     if (ownPage_ < 0) {
         work_.clear();
@@ -137,17 +156,15 @@ bool TSkStract::Build() {
         return false;
     }
     // Every menu exists before any control that names it.
-    for (size_t i = 0; i < work_.size();) {
-        if (sectionType(work_[i].name) == QLatin1String("pop_menu")) {
-            const QString name = work_[i].name;
-            work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
-            MakeObject(window_->Widget(), name, QStringLiteral("pop_menu"));
-        } else {
-            ++i;
-        }
+    for (WorkEntry& entry : work_) {
+        if (sectionType(entry.name) != QLatin1String("pop_menu")) continue;
+        entry.taken = true;
+        MakeObject(window_->Widget(), entry.name, QStringLiteral("pop_menu"));
     }
     placeRemaining();
     work_.clear();
+    childrenOf_.clear();
+    ownerNames_.clear();
 
     RunAction(window_->StartAction());
     favorites_.ReadFavorite();
@@ -167,7 +184,9 @@ void TSkStract::makeForm(const QString& name) {
     const QString colour = ini_->ReadString(name, QStringLiteral("color"), QString());
     formName_ = name.toLower();
     MakeObject(window_->Widget(), name, QStringLiteral("form"));
-    if (!colour.isEmpty()) window_->SetPageColor(toQColor(ParseColor(colour)));
+    if (!colour.isEmpty())
+        ApplyKey(name, QStringLiteral("color"), colour,
+                 [&] { window_->SetPageColor(toQColor(ParseColor(colour))); });
     if (TTeNotebook* book = window_->PageBook()) {
         book->addPage(QStringLiteral("p%1").arg(book->pageCount()));
     } else {
@@ -183,54 +202,63 @@ void TSkStract::makeForm(const QString& name) {
 void TSkStract::placeRemaining() {
     QWidget* page = window_->PageBook()->page(ownPage_);
     if (const auto colour = window_->PageColor()) setBackgroundColor(page, *colour);
-    for (size_t i = 0; i < work_.size();) {
-        const WorkEntry entry = work_[i];
-        if (!entry.master.isEmpty() && entry.master != formName_) {
-            ++i;
-            continue;
-        }
-        work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
+    childrenOf_.clear();
+    for (size_t i = 0; i < work_.size(); ++i)
+        if (!work_[i].taken) childrenOf_[work_[i].master].push_back(i);
+    for (WorkEntry& entry : work_) {
+        if (entry.taken || (!entry.master.isEmpty() && entry.master != formName_)) continue;
+        entry.taken = true;
         if (QWidget* container = MakeObject(page, entry.name, sectionType(entry.name)))
             CreateChildren(container, entry.name);
-        i = 0;  // CreateChildren may have taken entries before i
     }
-    // Descendants of objects that could not be built were reported with them.
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        for (size_t i = 0; i < work_.size(); ++i) {
-            if (unbuilt_.contains(work_[i].master)) {
-                unbuilt_.insert(work_[i].name.toLower());
-                work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
-                dropped = true;
-                break;
-            }
-        }
-    }
-    if (work_.empty()) return;
-    const WorkEntry& orphan = work_.front();
-    const QString master = ini_->ReadString(orphan.name, QStringLiteral("master"), QString());
+    dropDescendantsOfUnbuilt();
+    const auto orphan = std::find_if(work_.begin(), work_.end(), [](const WorkEntry& e) { return !e.taken; });
+    if (orphan == work_.end()) return;
+    const QString master = ini_->ReadString(orphan->name, QStringLiteral("master"), QString());
     const TypeRow* masterRow =
         ini_->SectionExists(master) ? FindType(sectionType(master)) : nullptr;
     if (!ini_->SectionExists(master))
-        ReportError(kMsgNoMaster.arg(orphan.name, master));
+        ReportError(kMsgNoMaster.arg(orphan->name, master));
     else if (!masterRow || !masterRow->container || masterRow->role == TypeRole::Form)
-        ReportError(kMsgNotContainer.arg(orphan.name, master));
+        ReportError(kMsgNotContainer.arg(orphan->name, master));
     else
-        ReportError(kMsgMasterCycle.arg(orphan.name, master));
+        ReportError(kMsgMasterCycle.arg(orphan->name, master));
 }
 
-void TSkStract::CreateChildren(QWidget* parent, const QString& parentName) {
-    const QString key = parentName.toLower();
-    for (size_t i = 0; i < work_.size();) {
-        if (work_[i].master != key) {
-            ++i;
+// Descendants of objects that could not be built were reported with them.
+void TSkStract::dropDescendantsOfUnbuilt() {
+    QStringList pending(unbuilt_.cbegin(), unbuilt_.cend());
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeLast();
+        for (size_t index : childrenOf_.value(name)) {
+            WorkEntry& entry = work_[index];
+            if (entry.taken) continue;
+            entry.taken = true;
+            const QString key = entry.name.toLower();
+            unbuilt_.insert(key);
+            pending.append(key);
+        }
+    }
+}
+
+// A parent's children in section order, each followed by its own. Deeper than
+// a window can show, the nesting is cut with one report.
+void TSkStract::CreateChildren(QWidget* parent, const QString& parentName, int depth) {
+    const auto found = childrenOf_.constFind(parentName.toLower());
+    if (found == childrenOf_.cend()) return;
+    const std::vector<size_t> children = *found;
+    for (size_t index : children) {
+        WorkEntry& entry = work_[index];
+        if (entry.taken) continue;
+        entry.taken = true;
+        if (depth >= kMaxNesting) {
+            unbuilt_.insert(entry.name.toLower());
+            if (!nestingReported_) ReportError(kMsgTooDeep.arg(entry.name).arg(kMaxNesting));
+            nestingReported_ = true;
             continue;
         }
-        const WorkEntry entry = work_[i];
-        work_.erase(work_.begin() + static_cast<std::ptrdiff_t>(i));
         if (QWidget* container = MakeObject(parent, entry.name, sectionType(entry.name)))
-            CreateChildren(container, entry.name);
-        i = 0;  // keeps the children in section order after a nested walk
+            CreateChildren(container, entry.name, depth + 1);
     }
 }
 
@@ -271,11 +299,18 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const QString& name, const QStri
     if (cls->wire) cls->wire(object, *this);
     if (widget && row->movesWindow && window_->MoveByDragging())
         window_->InstallMoveHandler(widget);
-    if (cls->build)
-        cls->build(object, name, *this);
-    else
-        SetProperty(object, name, type);
-    if (cls->finish) cls->finish(object);
+    try {
+        if (cls->build)
+            cls->build(object, name, *this);
+        else
+            SetProperty(object, name, type);
+        if (cls->finish) cls->finish(object);
+    } catch (const DescriptionValueError&) {
+        throw;
+    } catch (const ConversionError& error) {
+        // Read outside a key of the section (a list file named by it ...).
+        throw DescriptionValueError(window_->DescriptionFile(), name, error.text);
+    }
     if (widget) describeForScreenReaders(*widget);
     if (!row->container) return nullptr;
     return cls->childArea ? cls->childArea(object) : widget;
@@ -287,12 +322,18 @@ bool TSkStract::checkName(const QString& name, const QObject* owner) {
         ReportError(kMsgBadName.arg(name));
         return false;
     }
-    for (const QObject* sibling : owner->children()) {
-        if (sameName(sibling->objectName(), name)) {
-            ReportError(kMsgDuplicateName.arg(name));
-            return false;
-        }
+    auto names = ownerNames_.find(owner);
+    if (names == ownerNames_.end()) {
+        QSet<QString> taken;
+        for (const QObject* sibling : owner->children()) taken.insert(codec::lower(sibling->objectName()));
+        names = ownerNames_.insert(owner, taken);
     }
+    const QString key = codec::lower(name);
+    if (names->contains(key)) {
+        ReportError(kMsgDuplicateName.arg(name));
+        return false;
+    }
+    names->insert(key);
     return true;
 }
 
@@ -303,12 +344,34 @@ void TSkStract::MakeHotKeys(const QString& name) {
 }
 
 void TSkStract::remember(QObject* object, ObjectKind kind) {
-    objects_.push_back({object, kind});
+    const QString key = codec::lower(object->objectName());
+    slotOf_.insert(object, objects_.size());
+    objects_.push_back({object, kind, key});
+    byName_[key].push_back(object);
     connect(object, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
 }
 
+// An object destroyed elsewhere leaves every list; its place is reused when
+// half the list is gone.
 void TSkStract::forget(QObject* object) {
-    std::erase_if(objects_, [object](const Created& c) { return c.object == object; });
+    const auto slot = slotOf_.constFind(object);
+    if (slot == slotOf_.cend()) return;
+    Created& entry = objects_[*slot];
+    slotOf_.erase(slot);
+    if (auto named = byName_.find(entry.key); named != byName_.end()) {
+        std::erase(*named, object);
+        if (named->empty()) byName_.erase(named);
+    }
+    entry.object = nullptr;
+    if (++destroyedSlots_ * 2 < objects_.size()) return;
+    std::erase_if(objects_, [](const Created& c) { return !c.object; });
+    destroyedSlots_ = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) slotOf_[objects_[i].object] = i;
+}
+
+const ObjectKind* TSkStract::kindOf(const QObject* object) const {
+    const auto slot = slotOf_.constFind(object);
+    return slot == slotOf_.cend() ? nullptr : &objects_[*slot].kind;
 }
 
 TSkStract* TSkStract::ActiveEngineOf(const QWidget* window) {
@@ -332,33 +395,36 @@ void TSkStract::installWindowCallbacks() {
     window_->SetOnAction([this](const RHelpAction& record) { ExecAction(record); });
 }
 
-QObject* TSkStract::findIn(const QList<QObject*>& list, const QString& name) const {
-    for (QObject* object : list)
-        if (sameName(object->objectName(), name)) return object;
+QObject* TSkStract::firstNamed(const QString& name, const ObjectKind* kind) const {
+    const auto named = byName_.constFind(codec::lower(name));
+    if (named == byName_.cend()) return nullptr;
+    for (QObject* object : *named)
+        if (!kind || *kindOf(object) == *kind) return object;
     return nullptr;
 }
 
 QList<QObject*> TSkStract::Objects(ObjectKind kind) const {
     QList<QObject*> list;
     for (const Created& c : objects_)
-        if (c.kind == kind) list.append(c.object);
+        if (c.object && c.kind == kind) list.append(c.object);
     return list;
 }
 
 QList<QObject*> TSkStract::AllObjects() const {
     QList<QObject*> list;
-    for (const Created& c : objects_) list.append(c.object);
+    for (const Created& c : objects_)
+        if (c.object) list.append(c.object);
     return list;
 }
 
 QObject* TSkStract::GetControl(const QString& name) {
-    QObject* found = findIn(AllObjects(), name);
+    QObject* found = firstNamed(name, nullptr);
     if (!found) ReportError(kMsgGetControl + name);
     return found;
 }
 
 QObject* TSkStract::GetComponent(const QString& name, ObjectKind kind) {
-    QObject* found = findIn(Objects(kind), name);
+    QObject* found = firstNamed(name, &kind);
     if (!found) ReportError(kMsgGetComponent + name);
     return found;
 }
@@ -418,11 +484,9 @@ QWidget* TSkStract::Window() const {
 }
 
 QString TSkStract::TypeOf(const QObject* object) const {
-    for (const Created& c : objects_) {
-        if (c.object == object) return QString(RowOf(c.kind).name);
-        if (c.kind == ObjectKind::PopMenu && object && object->parent() == c.object)
-            return QStringLiteral("menu_item");
-    }
+    if (const ObjectKind* kind = kindOf(object)) return QString(RowOf(*kind).name);
+    const ObjectKind* parentKind = object ? kindOf(object->parent()) : nullptr;
+    if (parentKind && *parentKind == ObjectKind::PopMenu) return QStringLiteral("menu_item");
     return {};
 }
 

@@ -5,6 +5,7 @@
 // controls to the dispatcher and keeps the objects for lookup by name.
 //
 // Several engines may build pages of one window; Activate switches between them.
+#include "archive/Values.h"
 #include "engine/Action.h"
 #include "engine/Dispatcher.h"
 #include "engine/EngineWindow.h"
@@ -13,10 +14,12 @@
 #include "engine/Skin.h"
 
 #include <QObject>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +36,24 @@ inline const QString kMsgGetControl = QStringLiteral("GetControl. Не найд�
 inline const QString kMsgGetComponent = QStringLiteral("GetComponent. Не найден контрол: ");
 inline const QString kMsgUnknownType =
     QStringLiteral("MakeObject. Объект %1 имеет неизвестный тип %2");
+inline const QString kMsgBadValue = QStringLiteral(
+    "Неверное значение в файле описания %1: раздел [%2], ключ %3=%4.\r\n%5\r\n"
+    "Построение окна остановлено на этом объекте.");
+inline const QString kMsgBadSectionValue = QStringLiteral(
+    "Неверное значение в файле описания %1: раздел [%2].\r\n%3\r\n"
+    "Построение окна остановлено на этом объекте.");
+
+// A value of a description file that cannot be read: the conversion error,
+// told with the file, the section, the key and the value.
+class DescriptionValueError : public ConversionError {
+public:
+    DescriptionValueError(const QString& file, const QString& section, const QString& key,
+                          const QString& value, const QString& reason)
+        : ConversionError(kMsgBadValue.arg(file, section, key, value, reason)) {}
+    // Read for the section, not from one key of it.
+    DescriptionValueError(const QString& file, const QString& section, const QString& reason)
+        : ConversionError(kMsgBadSectionValue.arg(file, section, reason)) {}
+};
 
 class TSkStract : public QObject, public DispatchEngine {
     Q_OBJECT
@@ -42,7 +63,9 @@ public:
 
     // Builds everything the description file describes; false (after its message)
     // when the file has no sections or no form section, so there is no window to
-    // show. A value that cannot be read throws ConversionError; the objects built so far stay.
+    // show. A value that cannot be read stops the build there with one message
+    // naming the file, section, key and value; the objects built so far stay and
+    // the window shows them (false only when its page was not made yet).
     bool Build();
     // Shows this engine's page and routes the window's callbacks here.
     void Activate();
@@ -115,6 +138,10 @@ public:
     // Applies the keys of section `name` to `object` as type `type` (the window
     // for "form"): the layout keys from last to first, then the type's keys.
     void SetProperty(QObject* object, const QString& name, const QString& type);
+    // Runs `apply` for one key of a section; a value it cannot read becomes a
+    // DescriptionValueError naming this file, the section, the key and the value.
+    void ApplyKey(const QString& section, const QString& key, const QString& value,
+                  const std::function<void()>& apply);
 
     // The splash window a form section may open while the window is built.
     void ShowSplash(const QString& description);
@@ -146,19 +173,23 @@ public:
 private:
     struct WorkEntry {
         QString name;
-        QString master;  // lower-cased
+        QString master;      // lower-cased
+        bool taken = false;  // built, or dropped with a report
     };
     QString sectionType(const QString& section) const;
+    bool buildDescribed();
     void makeForm(const QString& name);
     void placeRemaining();
     QWidget* MakeObject(QWidget* parent, const QString& name, const QString& type);
-    void CreateChildren(QWidget* parent, const QString& parentName);
+    void CreateChildren(QWidget* parent, const QString& parentName, int depth = 1);
+    void dropDescendantsOfUnbuilt();
     void MakeHotKeys(const QString& name);
     bool checkName(const QString& name, const QObject* owner);
     void remember(QObject* object, ObjectKind kind);
     void forget(QObject* object);
     void* typedPointer(QObject* object, ObjectKind kind) const;
-    QObject* findIn(const QList<QObject*>& list, const QString& name) const;
+    QObject* firstNamed(const QString& name, const ObjectKind* kind) const;
+    const ObjectKind* kindOf(const QObject* object) const;
     void installWindowCallbacks();
 
     std::unique_ptr<EngineWindow> window_;
@@ -179,12 +210,24 @@ private:
     bool showErrors_ = true;
     TSkFavorites favorites_{*this};
     struct Created {
-        QObject* object;
+        QObject* object;  // null once destroyed, until the list is compacted
         ObjectKind kind;
+        QString key;  // the name, lower-cased
     };
-    std::vector<Created> objects_;  // every created object, in creation order
-    std::vector<WorkEntry> work_;   // sections still to build, during Build
-    QSet<QString> unbuilt_;         // sections that could not be built (lower-cased)
+    // Every created object in creation order, with indexes so that building,
+    // lookups and destruction stay linear in the number of objects.
+    std::vector<Created> objects_;
+    QHash<const QObject*, size_t> slotOf_;          // object -> its place in objects_
+    QHash<QString, std::vector<QObject*>> byName_;  // lower-cased name -> objects, in order
+    size_t destroyedSlots_ = 0;
+    // During Build: every section in order, each master's children (indexes
+    // into work_), the sections that could not be built (lower-cased), and the
+    // names each owner already holds.
+    std::vector<WorkEntry> work_;
+    QHash<QString, std::vector<size_t>> childrenOf_;
+    QSet<QString> unbuilt_;
+    QHash<const QObject*, QSet<QString>> ownerNames_;
+    bool nestingReported_ = false;
 };
 
 }  // namespace zv
