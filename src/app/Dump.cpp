@@ -41,10 +41,17 @@ bool htmlFields(QObject* object, QJsonObject& o) {
     o["title"] = viewer->documentTitle();
     o["history"] = history;
     o["position"] = viewer->position();
-    // The page's form fields, so a script can read a graded report.
+    // The page's form fields, so a script can read a graded report. A page too
+    // big to answer at once gives null: the dump answers within its client's time.
     static const char* const kKindNames[] = {"edit", "check", "combo", "radio", "other"};
+    constexpr int kFormsWaitMs = 1000;
+    const auto fields = viewer->formControls().readWithin(kFormsWaitMs);
+    if (!fields) {
+        o["forms"] = QJsonValue::Null;
+        return true;
+    }
     QJsonArray forms;
-    for (const FormControl& control : viewer->formControls().read())
+    for (const FormControl& control : *fields)
         forms.append(QJsonObject{{"id", control.id},
                                  {"type", kKindNames[static_cast<int>(control.kind)]},
                                  {"checked", control.checked},

@@ -208,11 +208,43 @@ TEST_F(Remote, NoCourseIsOneMessageAndExitCodeOne) {
 TEST_F(Remote, HelpAndVersionNeedNoCourse) {
     const ClientResult help = client({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--remote", "--send", "--dump", "COURSE_DIR"})
+    for (const char* option : {"--remote", "--send", "--dump", "COURSE_DIR", "Коды выхода", "2 —"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ClientResult version = client({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.contains(ZORVAN_VERSION)) << version.out.toStdString();
+}
+
+// A description value that cannot be read ends neither the start nor the
+// program: one message names the file, the section and the key with its value;
+// the window's other pages work.
+TEST_F(Remote, ABadValueInADescriptionIsShownOnceAndTheProgramGoesOn) {
+    QFile other(dir_.filePath("struct_other.txt"));
+    ASSERT_TRUE(other.open(QIODevice::Append));
+    other.write("\r\n[broken]\r\ntype=button\r\nwidth=abc\r\n[after]\r\ntype=button\r\n");
+    other.close();
+
+    app_.setProcessEnvironment(env_);
+    app_.setStandardOutputFile(dir_.filePath("program.log"));
+    app_.setStandardErrorFile(dir_.filePath("program.log"), QIODevice::Append);
+    app_.start(ZORVAN_BINARY, {"--remote", dir_.path()});
+    ASSERT_TRUE(app_.waitForStarted(kStepMs));
+    const QJsonObject start = dumpUntil([](const QJsonObject& d) { return !d["windows"].toArray().isEmpty(); }, kStartMs);
+    ASSERT_FALSE(start["windows"].toArray().isEmpty()) << "the program did not come up";
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    for (const char* part : {"struct_other.txt", "[broken]", "width=abc"})
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(part))) << shown[0].toStdString();
+    EXPECT_TRUE(objectNamed(start, "after").isEmpty()) << "the build went on past the bad value";
+
+    ASSERT_EQ(client({"--send", "goto*1"}).exitCode, 0);
+    const QJsonObject list = dumpUntil([](const QJsonObject& d) {
+        return objectNamed(d, "html")["title"].toString() == QString::fromUtf8("Список");
+    });
+    EXPECT_EQ(objectNamed(list, "html")["title"].toString(), QString::fromUtf8("Список"));
+    ASSERT_EQ(client({"--send", "form_close"}).exitCode, 0);
+    ASSERT_TRUE(app_.waitForFinished(kStepMs));
+    EXPECT_EQ(app_.exitCode(), 0);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_F(DescribedMenus, StateKeysLastItemsAndCheckedItem) {
 }
 
 TEST_F(DescribedMenus, ABadNumberEndsTheBuild) {
-    EXPECT_THROW(build(kForm + "[m1]\ntype=pop_menu\nglob_action=go\ncheck=first\n"), ConversionError);
+    EXPECT_FALSE(engineFor(kForm + "[m1]\ntype=pop_menu\nglob_action=go\ncheck=first\n").Build());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("[m1], ключ check=first")) << messages()[0].toStdString();
 }
 
 TEST_F(DescribedMenus, ItemKeyIsAlsoAWindowHotKey) {
@@ -218,7 +220,7 @@ TEST_F(DescribedMenus, SpinEditKeysClampWithTheMinimumFirst) {
     auto* spin = engine.Find<ObjectKind::SpinEdit>("sp");
     spin->setValue(4);
     EXPECT_EQ(spin->value(), 3);
-    EXPECT_THROW(build(kForm + "[sp]\ntype=spin_edit\nmax=many\n", "bad.txt"), ConversionError);
+    EXPECT_FALSE(engineFor(kForm + "[sp]\ntype=spin_edit\nmax=many\n", "bad.txt").Build());
 }
 
 }  // namespace

@@ -152,6 +152,64 @@ TEST_F(TreeListFiles, AMissingFileLeavesAnEmptyTreeAfterTheMessage) {
     EXPECT_TRUE(messages().first().startsWith("Не найден файл ")) << messages().first().toStdString();
 }
 
+// A large generated list file: every node is placed and found by its address
+// in any case; a repeated address finds its first node; a node re-addressed by
+// a line two levels deeper is found by its new address only.
+TEST_F(TreeListFiles, LargeListsAreFilledAndFoundByAddress) {
+    constexpr int kLines = 100000;
+    QByteArray text;
+    for (int i = 0; i < kLines; ++i)
+        text += QByteArray(i % 4, '\t') + "Node " + QByteArray::number(i) + ";info\\p" + QByteArray::number(i) + ".htm\r\n";
+    text += "Twin;info\\p7.htm\r\nOld;old.htm\r\n\t\tX;new.htm\r\n";
+    const QString file = write("big.txt", text);
+    TSkTree tree(nullptr);
+    TSkTreeEx treeEx(nullptr);
+    tree.LoadTreeFile(file);
+    treeEx.LoadTreeFile(file);
+    EXPECT_EQ(tree.topLevelItemCount(), kLines / 4 + 2);
+    EXPECT_EQ(treeEx.topLevelItemCount(), kLines / 4 + 2);
+    for (int i = 0; i < kLines; ++i) {
+        const QString address = QStringLiteral("INFO\\P%1.HTM").arg(i);
+        const QString caption = QStringLiteral("Node %1").arg(i);
+        QTreeWidgetItem* node = tree.FindNode(address);
+        QTreeWidgetItem* item = treeEx.FindNode(address);
+        ASSERT_TRUE(node && item) << i;
+        ASSERT_EQ(node->text(0), caption);
+        ASSERT_EQ(item->text(0), caption);
+        ASSERT_EQ(depthOf(node), i % 4);
+    }
+    for (auto* found : {tree.FindNode("new.htm"), treeEx.FindNode("new.htm")}) {
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(0), "Old");
+    }
+    EXPECT_EQ(tree.FindNode("old.htm"), nullptr);
+    EXPECT_EQ(treeEx.FindNode("old.htm"), nullptr);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(TreeListFiles, NestingDeeperThanAHundredLevelsIsCutWithOneMessage) {
+    QByteArray text;
+    for (int level = 0; level < 150; ++level)
+        text += QByteArray(level, '\t') + "L" + QByteArray::number(level) + ";l" + QByteArray::number(level) + ".htm\r\n";
+    text += "Top;top.htm\r\n";
+    const QString file = write("deep.txt", text);
+    TSkTree tree(nullptr);
+    TSkTreeEx treeEx(nullptr);
+    tree.LoadTreeFile(file);
+    treeEx.LoadTreeFile(file);
+    for (QTreeWidget* each : std::initializer_list<QTreeWidget*>{&tree, &treeEx}) {
+        int nodes = 0;
+        for (QTreeWidgetItemIterator it(each); *it; ++it) ++nodes;
+        EXPECT_EQ(nodes, 101);  // levels 0 to 99, and the last line
+        EXPECT_EQ(each->topLevelItemCount(), 2);
+    }
+    EXPECT_NE(tree.FindNode("l99.htm"), nullptr);
+    EXPECT_EQ(tree.FindNode("l100.htm"), nullptr);
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 2);  // one per tree
+    EXPECT_TRUE(shown[0].contains("deep.txt")) << shown[0].toStdString();
+}
+
 TEST_F(TreeListFiles, TreeExAddressIsEverythingAfterTheFirstSemicolonUntrimmed) {
     const QString file = writeText("plan.txt", "Раздел\r\n\tУрок 1;info\\a.htm;x \r\n\tУрок 2\r\n");
     TSkTreeEx tree(nullptr);

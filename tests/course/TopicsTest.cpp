@@ -84,3 +84,31 @@ TEST_F(TopicsTest, MalformedTopicFileRaises) {
     files.put("info\\topic.xml", "<root><t>");
     EXPECT_THROW(book.LoadTopics(), XmlError);
 }
+
+// A generated topic.xml of many topics: each list is built once, reading each
+// item template once, and stays as built while the course runs.
+TEST_F(TopicsTest, ListsOfManyTopicsAreBuiltOncePerKind) {
+    constexpr int kTopics = 100000;
+    QString xml = "<?xml version=\"1.0\" encoding=\"windows-1251\"?><root>";
+    for (int i = 0; i < kTopics; ++i)
+        xml += QStringLiteral("<t%1><name>Тема %2</name><html file=\"p%2.htm\"/></t>")
+                   .arg(i % 2 ? QStringLiteral(" format=\"_big\"") : QString())
+                   .arg(i);
+    files.put("info\\topic.xml", xml + "</root>");
+    struct CountingFiles : test::MemoryFiles {
+        int reads = 0;
+        QString readText(const QString& name) override {
+            ++reads;
+            return MemoryFiles::readText(name);
+        }
+    } counting;
+    counting.files = files.files;
+    TopicBook many{counting, "info\\"};
+    const QStringList theory = many.BuildList(PageKind::Info);
+    ASSERT_EQ(theory.size(), kTopics + 2);
+    EXPECT_EQ(theory[kTopics], "<li class=big><a href=\"$info*99999\">Тема 99999</a></li>\r\n");
+    EXPECT_EQ(counting.reads, 4);  // header, two item templates, footer
+    EXPECT_EQ(many.BuildList(PageKind::Info), theory);
+    EXPECT_EQ(counting.reads, 4);
+    EXPECT_EQ(many.BuildList(PageKind::Memra).size(), 2);  // no summaries: header and footer
+}

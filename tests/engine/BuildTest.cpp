@@ -192,15 +192,96 @@ TEST_F(BuildTest, HotKeySectionEntriesBindToTheEnginesPage) {
     EXPECT_EQ(keys.PageAt(1), 1);
 }
 
-TEST_F(BuildTest, ConversionErrorEndsTheBuildAndKeepsWhatWasBuilt) {
-    TSkStract& engine = engineFor(
-        "[main]\ntype=form\n[good]\ntype=button\n[bad]\ntype=button\nwidth=wide\n"
-        "[never]\ntype=button\n");
-    EXPECT_THROW(engine.Build(), ConversionError);
-    EXPECT_NE(engine.GetButton("good"), nullptr);
+// A value that cannot be read stops the build at its object with one message
+// naming the file, the section, the key and the value; what was built stays,
+// the window still paints, and nothing is thrown at the caller.
+TEST_F(BuildTest, ValueThatCannotBeReadIsShownOnceAndStopsTheBuildThere) {
+    struct Case {
+        const char* section;  // the section holding the bad value
+        const char* text;     // the rest of the description after [main]
+        const char* keyValue;
+    };
+    const Case cases[] = {
+        {"bad", "[good]\ntype=button\n[bad]\ntype=button\nwidth=abc\n[never]\ntype=button\n", "width=abc"},
+        {"bad", "[good]\ntype=button\n[bad]\ntype=button\nleft=99999999999\n[never]\ntype=button\n",
+         "left=99999999999"},
+        {"bad", "[good]\ntype=button\n[bad]\ntype=panel\nheight=1e9\n[never]\ntype=button\n", "height=1e9"},
+        {"bad", "[good]\ntype=button\n[bad]\ntype=panel\ncolor=zzz\n[never]\ntype=button\n", "color=zzz"},
+        {"main", "color=zzz\n[never]\ntype=button\n", "color=zzz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyValue);
+        engines_.clear();
+        form = std::make_unique<TfrmFORM>();
+        const qsizetype before = messages().size();
+        TSkStract& engine = engineFor("[main]\ntype=form\n" + QString::fromUtf8(c.text), "broken.txt");
+        EXPECT_FALSE(engine.Build());
+        const QStringList shown = messages().mid(before);
+        ASSERT_EQ(shown.size(), 1);
+        for (const QString& part : {QStringLiteral("broken.txt"), "[" + QString::fromUtf8(c.section) + "]",
+                                    QString::fromUtf8(c.keyValue)})
+            EXPECT_TRUE(shown[0].contains(part)) << shown[0].toStdString();
+        engine.SetShowErrors(false);
+        EXPECT_EQ(engine.GetButton("never"), nullptr);
+        EXPECT_TRUE(form->updatesEnabled());  // the window still paints
+    }
+    EXPECT_NE(engines_.back()->Description(), nullptr);
+}
+
+TEST_F(BuildTest, ObjectsBuiltBeforeABadValueStayAndWork) {
+    TSkStract& engine =
+        engineFor("[main]\ntype=form\n[good]\ntype=button\naction=visible*good*0\n[bad]\ntype=button\nwidth=x\n");
+    EXPECT_FALSE(engine.Build());
+    auto* good = engine.GetButton("good");
+    ASSERT_NE(good, nullptr);
+    engine.ControlClick(good);
+    EXPECT_TRUE(good->isHidden());
+}
+
+// A chain of containers, each the master of the next, is built to the depth a
+// window can show and cut there with one report; the rest of the file is built.
+TEST_F(BuildTest, DeepNestingIsCutOnceAtAHundredLevels) {
+    constexpr int kChain = 5000;
+    QString text = "[main]\ntype=form\n";
+    for (int i = 0; i < kChain; ++i)
+        text += QStringLiteral("[p%1]\ntype=panel\n%2").arg(i).arg(i ? QStringLiteral("master=p%1\n").arg(i - 1) : QString());
+    text += "[after]\ntype=button\n";
+    TSkStract& engine = build(text);
+    EXPECT_EQ(engine.Objects(ObjectKind::Panel).size(), 100);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("p100")) << messages()[0].toStdString();
+    EXPECT_NE(engine.GetButton("after"), nullptr);
+    int depth = 0;
+    for (QWidget* w = qobject_cast<QWidget*>(engine.GetControl("p99")); w && w != form.get(); w = w->parentWidget())
+        ++depth;
+    EXPECT_GE(depth, 100);
+}
+
+// Many objects in one file: every one is built once, in section order, and
+// found by name.
+TEST_F(BuildTest, ManyObjectsAreAllBuiltAndFound) {
+    constexpr int kObjects = 20000;
+    QString text = "[main]\ntype=form\n[box]\ntype=panel\n";
+    for (int i = 0; i < kObjects; ++i)
+        text += QStringLiteral("[b%1]\ntype=button\nmaster=%2\n").arg(i).arg(i % 2 ? "box" : "main");
+    TSkStract& engine = build(text);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(engine.Objects(ObjectKind::Button).size(), kObjects);
+    for (int i : {0, 1, kObjects / 2, kObjects - 1}) {
+        QObject* found = engine.GetControl(QStringLiteral("B%1").arg(i));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(engine.TypeOf(found), "button");
+    }
+    // Parents first: the panel's children follow it at once, then the page's own.
+    const QList<QObject*> all = engine.AllObjects();
+    EXPECT_EQ(all[0]->objectName(), "box");
+    EXPECT_EQ(all[1]->objectName(), "b1");
+    EXPECT_EQ(all[2]->objectName(), "b3");
+    EXPECT_EQ(all[1 + kObjects / 2]->objectName(), "b0");
+    delete engine.GetControl("b5");
     engine.SetShowErrors(false);
-    EXPECT_EQ(engine.GetButton("never"), nullptr);
-    EXPECT_TRUE(form->updatesEnabled());  // the window still paints
+    EXPECT_EQ(engine.GetControl("b5"), nullptr);
+    EXPECT_EQ(engine.AllObjects().size(), kObjects);  // the button gone, the panel still there
 }
 
 TEST_F(BuildTest, StateButtonsFollowMaximizedAndNormal) {

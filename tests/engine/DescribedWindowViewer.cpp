@@ -25,12 +25,7 @@ int main(int argc, char** argv) {
     zv::TfrmFORM form;
     zv::TSkStract engine(zv::WindowOf(form),
                          zv::fs::toWindows(QFileInfo(argv[1]).absoluteFilePath()));
-    try {
-        engine.Build();
-    } catch (const zv::ConversionError& error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.text));
-        return 1;
-    }
+    if (!engine.Build()) return 1;  // the value error has been shown
     engine.Activate();
     form.show();
     if (argc > 2) {

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
@@ -608,6 +609,61 @@ TEST_F(DispatcherTest, MinimizingAModalDialogKeepsIt) {
     dispatcher.RunAction("form_show*dlg.txt");
     EXPECT_TRUE(aliveAfterMinimize);
     EXPECT_TRUE(dialog.isNull());
+}
+
+
+// Dialogs whose start opens themselves, or each other: the file already open
+// is refused with one message and the chain ends; every dialog then closes.
+TEST_F(DispatcherTest, FormShowOfADescriptionAlreadyOpenIsRefusedOnce) {
+    struct Case {
+        const char* name;
+        QStringList files;  // each file's start opens the next, the last the first
+        int dialogs;
+    };
+    const Case cases[] = {{"itself", {"self.txt"}, 1}, {"each other", {"a.txt", "B.TXT"}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(messageLogPath());
+        QHash<QString, QString> startOf;  // lower-cased file -> its start action
+        for (qsizetype i = 0; i < c.files.size(); ++i) {
+            QFile description(dir.filePath(c.files[i].toLower()));
+            ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+            description.write("[dlg]\r\ntype=form\r\n");
+            startOf.insert(c.files[i].toLower(), "form_show*" + c.files[(i + 1) % c.files.size()]);
+        }
+        class OpeningDialog : public DialogWindow {
+        public:
+            OpeningDialog(QWidget* owner, const QHash<QString, QString>& starts)
+                : DialogWindow(owner), starts_(starts) {}
+            QString StartAction() const override { return starts_.value(DescriptionFile().toLower()); }
+
+        private:
+            const QHash<QString, QString>& starts_;
+        };
+        dispatchHooks().showDialog = savedHooks.showDialog;
+        QList<QPointer<QWidget>> opened;
+        dispatchHooks().newDialogWindow = [&](QWidget* owner) {
+            auto window = std::make_unique<OpeningDialog>(owner, startOf);
+            opened.append(window->Widget());
+            return window;
+        };
+        // The learner closes each dialog once it is up.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (const QPointer<QWidget>& dialog : opened)
+                if (dialog && dialog->isVisible()) dialog->close();
+        });
+        closer.start(10);
+        engine.window.show();
+
+        dispatcher.RunAction("form_show*" + c.files.first() + "//help_id*after");
+        EXPECT_EQ(opened.size(), c.dialogs);
+        const QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(c.files.first())) << shown[0].toStdString();
+        EXPECT_EQ(engine.helpTopic, "after");
+        for (const QPointer<QWidget>& dialog : opened) EXPECT_TRUE(dialog.isNull());
+    }
 }
 
 TEST_F(DispatcherTest, FormShowWithoutAWindowClassDoesNothing) {

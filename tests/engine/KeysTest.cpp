@@ -226,7 +226,9 @@ TEST_F(KeysTest, ValuesThatCannotBeReadEndTheBuild) {
         form = std::make_unique<TfrmFORM>();
         TSkStract& engine =
             engineFor("[main]\ntype=form\n[obj]\n" + QString::fromUtf8(c.key) + "\n");
-        EXPECT_THROW(engine.Build(), ConversionError);
+        const qsizetype before = messages().size();
+        EXPECT_FALSE(engine.Build());
+        EXPECT_EQ(messages().size(), before + 1);  // the value error, shown once
     }
 }
 

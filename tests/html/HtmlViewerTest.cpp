@@ -72,6 +72,33 @@ TEST_F(HtmlViewerTest, DrivePathsInPagesBecomeOurAddresses) {
     EXPECT_EQ(html::rewriteDrivePaths(page),
               "<img src=\"zorvan://C/pics\\a.jpg\"><a HREF='zorvan://z/x.htm'>x</a><a href=\"$go*C:\\a\">");
     EXPECT_EQ(html::unrewriteTarget(QStringLiteral("zorvan://C/pics\\a.jpg")), QStringLiteral("C:\\pics\\a.jpg"));
+    const struct {
+        QByteArray page, served;
+    } cases[] = {
+        {"<img src = 'D:/a.png'>", "<img src = 'zorvan://D/a.png'>"},
+        {"<body\nbackground=\nC:\\b.gif>", "<body\nbackground=\nzorvan://C/b.gif>"},
+        {"<a data-href=\"C:\\x\">", "<a data-href=\"zorvan://C/x\">"},
+        {"<a x_src=\"C:\\x\" metadata=C:/y>", "<a x_src=\"C:\\x\" metadata=C:/y>"},
+        {"<p>C:\\ and href:C:/ and src=CC:/</p>", "<p>C:\\ and href:C:/ and src=CC:/</p>"},
+        {"src=\"C:", "src=\"C:"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(html::rewriteDrivePaths(c.page), c.served) << c.page.constData();
+}
+
+// A huge page goes to the engine as it was read: no copy when it names no
+// drive, one rewritten copy when it does.
+TEST_F(HtmlViewerTest, HugePagesAreServedWithoutCopies) {
+    QByteArray page = "<html><body>";
+    const QByteArray row = "<p>Строка текста с <a href=\"page.htm\">ссылкой</a>: 10:30</p>\n";
+    while (page.size() < 50 * 1024 * 1024) page += row;
+    page += "</body></html>";
+    const QByteArray served = html::rewriteDrivePaths(page);
+    EXPECT_EQ(served.constData(), page.constData());
+
+    page.insert(page.size() / 2, "<img src=\"C:\\big.png\">");
+    const QByteArray rewritten = html::rewriteDrivePaths(page);
+    EXPECT_EQ(rewritten.size(), page.size() + 8);
+    EXPECT_TRUE(rewritten.contains("<img src=\"zorvan://C/big.png\">"));
 }
 
 TEST_F(HtmlViewerTest, PageFromArchiveShowsLoosePictureAndArchiveStyleSheet) {

@@ -66,9 +66,13 @@ QJsonObject editObject(const FormEdit& edit) {
 
 }  // namespace
 
-QList<FormControl> HtmlFormControls::read() {
+QList<FormControl> HtmlFormControls::read() { return readWithin(HtmlViewer::kWaitMs).value_or(QList<FormControl>()); }
+
+std::optional<QList<FormControl>> HtmlFormControls::readWithin(int timeoutMs) {
     QList<FormControl> controls;
-    const QVariantList rows = viewer_.runAndWait(QString::fromLatin1(kReadScript).arg(QLatin1String(kControls))).toList();
+    const QVariant answer = viewer_.runAndWait(QString::fromLatin1(kReadScript).arg(QLatin1String(kControls)), timeoutMs);
+    if (!answer.isValid()) return std::nullopt;
+    const QVariantList rows = answer.toList();
     for (const QVariant& row : rows) {
         const QVariantList fields = row.toList();
         if (fields.size() != 6) continue;

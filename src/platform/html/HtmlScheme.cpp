@@ -111,14 +111,53 @@ QString unrewriteTarget(const QString& target) {
     return match.captured(1) + QStringLiteral(":\\") + target.mid(match.capturedLength());
 }
 
+namespace {
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isWordChar(char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Whether the text just before the drive letter at `drive` is one of the
+// attributes that name files, "=", and an optional quote, blanks allowed around
+// the "=".
+bool followsFileAttribute(const char* d, qsizetype drive) {
+    static constexpr QByteArrayView kAttributes[] = {"src", "href", "background", "action", "data"};
+    qsizetype p = drive - 1;
+    if (p >= 0 && (d[p] == '"' || d[p] == '\'')) --p;
+    while (p >= 0 && isBlank(d[p])) --p;
+    if (p < 0 || d[p] != '=') return false;
+    --p;
+    while (p >= 0 && isBlank(d[p])) --p;
+    const qsizetype end = p + 1;
+    while (p >= 0 && isLetter(d[p])) --p;
+    if (p >= 0 && isWordChar(d[p])) return false;  // part of a longer name
+    const QByteArrayView name(d + p + 1, end - p - 1);
+    for (QByteArrayView attribute : kAttributes)
+        if (name.compare(attribute, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+// Works on the bytes as they are: a page of tens of megabytes is neither
+// decoded nor copied when it names no drive, and copied once when it does.
 QByteArray rewriteDrivePaths(const QByteArray& html) {
-    static const QRegularExpression drivePath(
-        QStringLiteral(R"(\b((?:src|href|background|action|data)\s*=\s*["']?)([A-Za-z]):[\\/])"),
-        QRegularExpression::CaseInsensitiveOption);
-    // Latin-1 maps every byte to one character and back, whatever the page's encoding.
-    QString text = QString::fromLatin1(html);
-    text.replace(drivePath, QStringLiteral("\\1zorvan://\\2/"));
-    return text.toLatin1();
+    const char* d = html.constData();
+    const qsizetype size = html.size();
+    QByteArray out;
+    qsizetype copied = 0;
+    for (qsizetype colon = html.indexOf(':', 1); colon > 0 && colon + 1 < size; colon = html.indexOf(':', colon + 1)) {
+        const qsizetype drive = colon - 1;
+        if (!isLetter(d[drive]) || (d[colon + 1] != '\\' && d[colon + 1] != '/')) continue;
+        if (!followsFileAttribute(d, drive)) continue;
+        if (out.isNull()) out.reserve(size + 256);
+        out.append(d + copied, drive - copied);
+        out.append("zorvan://").append(d[drive]).append('/');
+        copied = colon + 2;
+    }
+    if (out.isNull()) return html;
+    out.append(d + copied, size - copied);
+    return out;
 }
 
 QUrl putMemoryPage(const QByteArray& utf8Html, const QString& baseFolder) {

@@ -80,7 +80,7 @@ public:
     std::function<bool(QKeyEvent*)> onKey;
 
     // The form controls of the page on view.
-    FormControls& formControls() { return m_forms; }
+    HtmlFormControls& formControls() { return m_forms; }
 
     // Synchronous calls on a local event loop, bounded by timeoutMs.
     bool loadAndWait(const QUrl& url, int timeoutMs = kWaitMs);

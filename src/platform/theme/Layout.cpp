@@ -1,6 +1,7 @@
 #include "platform/theme/Layout.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -9,11 +10,21 @@
 namespace zv::layout {
 namespace {
 
-constexpr char kItemProperty[] = "zvLayoutItem";
-constexpr char kContainerProperty[] = "zvLayoutContainer";
-
 void arrangeParentOf(QWidget* w);
 void arrangeIfContainer(QWidget* w, QSize before);
+class Item;
+class Container;
+
+// Looked up on every pass for every child: plain hashes, not named properties.
+QHash<const QWidget*, Item*>& itemOf() {
+    static QHash<const QWidget*, Item*> items;
+    return items;
+}
+QHash<const QWidget*, Container*>& containerOfWidget() {
+    static QHash<const QWidget*, Container*> containers;
+    return containers;
+}
+Container* containerOf(QWidget* w);
 
 // What the routine knows of one child: its place among its siblings and the
 // position its anchor distances are measured from.
@@ -23,7 +34,9 @@ public:
         static quint64 nextSequence = 0;
         sequence = ++nextSequence;
         w->installEventFilter(this);
+        itemOf().insert(w, this);
     }
+    ~Item() override;
 
     QWidget* widget;
     quint64 sequence;
@@ -33,6 +46,8 @@ public:
     QSize originParent;
     QRect lastAssigned;
     bool hasOrigin = false;
+    QPointer<Container> owner;  // the parent's container, which lists this item
+    size_t slot = 0;            // the place in its list
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -43,6 +58,7 @@ protected:
                 break;
             case QEvent::ParentChange:
                 hasOrigin = false;
+                joinParent();
                 arrangeParentOf(widget);
                 break;
             default:
@@ -50,16 +66,59 @@ protected:
         }
         return false;
     }
+
+public:
+    void joinParent();
 };
 
 // Watches one container: lays its children out whenever its client area changes.
 class Container : public QObject {
 public:
-    explicit Container(QWidget* w) : QObject(w), widget(w) { w->installEventFilter(this); }
+    explicit Container(QWidget* w) : QObject(w), widget(w) {
+        w->installEventFilter(this);
+        containerOfWidget().insert(w, this);
+    }
+    ~Container() override {
+        containerOfWidget().remove(widget);
+        for (Item* it : items)
+            if (it) it->owner = nullptr;
+    }
     QWidget* widget;
     QSize lastSize;  // client size of the previous pass
     QRect freeArea;
     bool busy = false;
+    bool arranged = false;  // a pass has run
+
+    // The children in the routine, in creation order; null where one left.
+    std::vector<Item*> items;
+    size_t gone = 0;
+
+    void add(Item* it) {
+        it->owner = this;
+        const auto last = std::find_if(items.rbegin(), items.rend(), [](const Item* other) { return other; });
+        if (last == items.rend() || (*last)->sequence < it->sequence) {
+            it->slot = items.size();
+            items.push_back(it);
+            return;
+        }
+        // A child moved here from another parent takes its place by creation.
+        const auto at = std::find_if(items.begin(), items.end(),
+                                     [it](const Item* other) { return other && other->sequence > it->sequence; });
+        items.insert(at, it);
+        renumber();
+    }
+    void remove(Item* it) {
+        items[it->slot] = nullptr;
+        it->owner = nullptr;
+        if (++gone * 2 < items.size()) return;
+        std::erase(items, nullptr);
+        gone = 0;
+        renumber();
+    }
+    void renumber() {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i]) items[i]->slot = i;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -69,31 +128,47 @@ protected:
     }
 };
 
-Item* findItem(const QWidget* w) {
-    return w ? static_cast<Item*>(w->property(kItemProperty).value<void*>()) : nullptr;
+Item::~Item() {
+    itemOf().remove(widget);
+    if (owner) owner->remove(this);
 }
+
+void Item::joinParent() {
+    if (owner) owner->remove(this);
+    if (Container* c = containerOf(widget->parentWidget())) c->add(this);
+}
+
+Item* findItem(const QWidget* w) { return w ? itemOf().value(w) : nullptr; }
 
 Container* containerOf(QWidget* w) {
     if (!w) return nullptr;
-    if (auto* c = static_cast<Container*>(w->property(kContainerProperty).value<void*>())) return c;
-    auto* c = new Container(w);
-    w->setProperty(kContainerProperty, QVariant::fromValue<void*>(c));
-    return c;
+    if (Container* c = containerOfWidget().value(w)) return c;
+    return new Container(w);
 }
 
 Item& item(QWidget* w) {
     if (Item* found = findItem(w)) return *found;
     auto* created = new Item(w);
-    w->setProperty(kItemProperty, QVariant::fromValue<void*>(created));
-    containerOf(w->parentWidget());
+    created->joinParent();
     return *created;
 }
 
+void placeAnchored(Item& it, QSize parentNow, QSize parentBefore);
+QSize clientSize(const QWidget* container);
+
 void arrangeParentOf(QWidget* w) {
-    if (QWidget* parent = w->parentWidget(); parent && !w->isWindow()) {
-        containerOf(parent);
-        arrange(parent);
+    QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow()) return;
+    Container* c = containerOf(parent);
+    // An unaligned child moves no sibling: while the parent has the size of the
+    // last pass, placing that child alone is the whole pass. Building thousands
+    // of controls in one parent stays linear so.
+    Item* it = findItem(w);
+    if (it && it->align == Align::None && c->arranged && !c->busy && c->lastSize == clientSize(parent)) {
+        placeAnchored(*it, c->lastSize, c->lastSize);
+        return;
     }
+    arrange(parent);
 }
 
 QSize clientSize(const QWidget* container) { return container->contentsRect().size(); }
@@ -119,7 +194,7 @@ int anchoredExtent(int extent, int delta, bool nearEdge, bool farEdge) {
 // the routine lays out its own children at once: a window built while hidden is
 // then laid out exactly as it will be shown.
 void arrangeIfContainer(QWidget* w, QSize before) {
-    if (w->size() != before && w->property(kContainerProperty).isValid()) arrange(w);
+    if (w->size() != before && containerOfWidget().contains(w)) arrange(w);
 }
 
 void place(Item& it, const QRect& bounds) {
@@ -164,12 +239,11 @@ const EdgeRule kEdgeRules[] = {
 
 std::vector<Item*> itemsOf(QWidget* container) {
     std::vector<Item*> items;
-    for (QObject* child : container->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow()) continue;
-        if (Item* it = findItem(w)) items.push_back(it);
+    if (const Container* c = containerOfWidget().value(container)) {
+        items.reserve(c->items.size());
+        for (Item* it : c->items)
+            if (it && !it->widget->isWindow()) items.push_back(it);
     }
-    std::sort(items.begin(), items.end(), [](Item* a, Item* b) { return a->sequence < b->sequence; });
     return items;
 }
 
@@ -197,6 +271,7 @@ void arrange(QWidget* container) {
         if (it->align == Align::None) placeAnchored(*it, now, c->lastSize);
     }
     c->lastSize = now;
+    c->arranged = true;
     c->busy = false;
 }
 
@@ -271,7 +346,7 @@ QWidget* precedingAligned(const QWidget* w) {
 }
 
 QRect freeArea(const QWidget* container) {
-    auto* c = static_cast<Container*>(container->property(kContainerProperty).value<void*>());
+    const Container* c = containerOfWidget().value(container);
     return c ? c->freeArea : container->contentsRect();
 }
 
