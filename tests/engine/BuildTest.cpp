@@ -206,7 +206,7 @@ TEST_F(BuildTest, ValueThatCannotBeReadIsShownOnceAndStopsTheBuildThere) {
         {"bad", "[good]\ntype=button\n[bad]\ntype=button\nleft=99999999999\n[never]\ntype=button\n",
          "left=99999999999"},
         {"bad", "[good]\ntype=button\n[bad]\ntype=panel\nheight=1e9\n[never]\ntype=button\n", "height=1e9"},
-        {"bad", "[good]\ntype=button\n[bad]\ntype=panel\ncolor=zzz\n[never]\ntype=button\n", "color=zzz"},
+        {"bad", "[good]\ntype=button\n[bad]\ntype=parent_panel\ncolor=zzz\n[never]\ntype=button\n", "color=zzz"},
         {"main", "color=zzz\n[never]\ntype=button\n", "color=zzz"},
     };
     for (const Case& c : cases) {
