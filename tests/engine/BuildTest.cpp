@@ -215,7 +215,8 @@ TEST_F(BuildTest, ValueThatCannotBeReadIsShownOnceAndStopsTheBuildThere) {
         form = std::make_unique<TfrmFORM>();
         const qsizetype before = messages().size();
         TSkStract& engine = engineFor("[main]\ntype=form\n" + QString::fromUtf8(c.text), "broken.txt");
-        EXPECT_FALSE(engine.Build());
+        // A bad form colour stops the build before the page exists: no window to show.
+        EXPECT_EQ(engine.Build(), QString::fromUtf8(c.section) != "main");
         const QStringList shown = messages().mid(before);
         ASSERT_EQ(shown.size(), 1);
         for (const QString& part : {QStringLiteral("broken.txt"), "[" + QString::fromUtf8(c.section) + "]",
@@ -231,7 +232,7 @@ TEST_F(BuildTest, ValueThatCannotBeReadIsShownOnceAndStopsTheBuildThere) {
 TEST_F(BuildTest, ObjectsBuiltBeforeABadValueStayAndWork) {
     TSkStract& engine =
         engineFor("[main]\ntype=form\n[good]\ntype=button\naction=visible*good*0\n[bad]\ntype=button\nwidth=x\n");
-    EXPECT_FALSE(engine.Build());
+    EXPECT_TRUE(engine.Build());
     auto* good = engine.GetButton("good");
     ASSERT_NE(good, nullptr);
     engine.ControlClick(good);
