@@ -184,10 +184,10 @@ public:
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZORVAN_MESSAGE_LOG", "/dev/null");  // the chain's one report
     QApplication app(argc, argv);
     QTemporaryDir dir;
     g_dir = &dir;
+    qputenv("ZORVAN_MESSAGE_LOG", dir.filePath("messages.log").toLocal8Bit());  // the chain's one report
     RegisterControlTypes();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
