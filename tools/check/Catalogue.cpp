@@ -1,0 +1,131 @@
+#include "Catalogue.h"
+
+#include "app/MainWindow.h"
+#include "controls/Registration.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace zv::check {
+namespace {
+
+// One row per host window. A window that hands its engines' unknown commands
+// to a handler of its own adds its row here, naming its table's accessor.
+struct HostRow {
+    const char* name;
+    QStringList files;
+    QList<CommandInfo> (*commands)();
+};
+
+const HostRow kHostRows[] = {
+    {"главное окно", {"struct_main.txt", "struct_other.txt", "struct_show.txt"}, &TfrmMain::HostCommands},
+};
+
+const KeyInfo kStructural{ValueKind::Text};
+
+QList<const KeyTable*> tablesOf(const TypeRow& row) {
+    switch (row.role) {
+        case TypeRole::Form:
+            return {&CommonKeys(), &EngineFormKeys(), &FormKeys()};
+        case TypeRole::Control: {
+            const ControlClass* cls = FindControlClass(row.kind);
+            if (!cls) return {&CommonKeys()};
+            if (cls->build) return {&cls->keys};  // built otherwise: only its own keys are read
+            return {&CommonKeys(), &cls->keys};
+        }
+        case TypeRole::HotKeys:
+        case TypeRole::Nothing:
+            break;
+    }
+    return {};
+}
+
+int distance(const QString& a, const QString& b) {
+    std::vector<int> previous(size_t(b.size() + 1)), current(size_t(b.size() + 1));
+    for (qsizetype j = 0; j <= b.size(); ++j) previous[size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int change = previous[size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1, change});
+        }
+        std::swap(previous, current);
+    }
+    return previous[size_t(b.size())];
+}
+
+}  // namespace
+
+void LoadTables() { RegisterControlTypes(); }
+
+const QList<Host>& Hosts() {
+    static const QList<Host> hosts = [] {
+        QList<Host> all;
+        for (const HostRow& row : kHostRows) all.append({QString::fromUtf8(row.name), row.files, row.commands()});
+        return all;
+    }();
+    return hosts;
+}
+
+const Host* HostOf(const QString& file) {
+    const QString lower = file.toLower();
+    for (const Host& host : Hosts())
+        if (host.files.contains(lower)) return &host;
+    return nullptr;
+}
+
+const CommandInfo* EngineCommand(const QString& lowerName) {
+    static const QList<CommandInfo> commands = EngineCommands();
+    static const QHash<QString, const CommandInfo*> byName = [] {
+        QHash<QString, const CommandInfo*> index;
+        for (const CommandInfo& c : commands) index.insert(c.name, &c);
+        return index;
+    }();
+    return byName.value(lowerName, nullptr);
+}
+
+QList<const CommandInfo*> HostCommands(const Host& host, const QString& lowerName) {
+    QList<const CommandInfo*> rows;
+    for (const CommandInfo& c : host.commands)
+        if (c.name == lowerName) rows.append(&c);
+    return rows;
+}
+
+bool FreeKeys(const TypeRow& row) { return row.role == TypeRole::HotKeys || row.role == TypeRole::Nothing; }
+
+QStringList KeysOfType(const TypeRow& row) {
+    QStringList keys{QStringLiteral("type"), QStringLiteral("master")};
+    for (const KeyTable* table : tablesOf(row)) keys += table->names();
+    keys.removeDuplicates();
+    return keys;
+}
+
+const KeyInfo* KeyOfType(const TypeRow& row, const QString& lowerKey) {
+    if (lowerKey == u"type" || lowerKey == u"master") return &kStructural;
+    // The type's own reading of a key (a panel's "width") wins over the common one.
+    const QList<const KeyTable*> tables = tablesOf(row);
+    for (auto it = tables.rbegin(); it != tables.rend(); ++it)
+        if (const KeyInfo* info = (*it)->info(lowerKey)) return info;
+    return nullptr;
+}
+
+QStringList TypeNames() {
+    QStringList names;
+    for (const TypeRow* row : TypeRows()) names.append(QString(row->name));
+    return names;
+}
+
+QString Nearest(const QString& word, const QStringList& candidates) {
+    QString best;
+    int bestDistance = std::max<int>(1, int(word.size()) / 3) + 1;
+    for (const QString& c : candidates) {
+        const int d = distance(word.toLower(), c);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace zv::check
