@@ -93,6 +93,18 @@ QList<const CommandInfo*> HostCommands(const Host& host, const QString& lowerNam
 
 bool FreeKeys(const TypeRow& row) { return row.role == TypeRole::HotKeys || row.role == TypeRole::Nothing; }
 
+// An HTML view's "action" is the prefix of its links' actions, not an action.
+ValueKind KindOfKey(const TypeRow& row, const QString& lowerKey, const KeyInfo& info) {
+    if (info.kind == ValueKind::Text && lowerKey == u"action" && row.name != QLatin1StringView("html"))
+        return ValueKind::Action;
+    return info.kind;
+}
+
+bool AppendsValue(const QString& type) {
+    static const QStringList kTypes{"combo_box", "list_box", "tree", "tree_ex", "check_box"};
+    return kTypes.contains(type);
+}
+
 QStringList KeysOfType(const TypeRow& row) {
     QStringList keys{QStringLiteral("type"), QStringLiteral("master")};
     for (const KeyTable* table : tablesOf(row)) keys += table->names();

@@ -34,6 +34,11 @@ QList<const CommandInfo*> HostCommands(const Host& host, const QString& lowerNam
 QStringList KeysOfType(const TypeRow& row);
 const KeyInfo* KeyOfType(const TypeRow& row, const QString& lowerKey);
 bool FreeKeys(const TypeRow& row);
+// The key's kind, with the "action" keys (read as text) seen as action strings.
+ValueKind KindOfKey(const TypeRow& row, const QString& lowerKey, const KeyInfo& info);
+// Types whose click or key puts a value (the chosen item, the check state)
+// into the action: in place of "insert", else after its last command.
+bool AppendsValue(const QString& type);
 QStringList TypeNames();
 
 // The candidate closest to `word` when it is close enough to be a likely typo.

@@ -65,16 +65,6 @@ struct LineIndex {
     }
 };
 
-// Types whose click or key puts a value (the chosen item, the check state)
-// after the action's last command.
-bool appendsValue(const QString& type) {
-    static const QStringList kTypes{"combo_box", "list_box", "tree", "tree_ex", "check_box"};
-    return kTypes.contains(type);
-}
-
-// An HTML view's "action" is the prefix of its links' actions, not an action.
-bool isActionKey(const QString& key, const QString& type) { return key == u"action" && type != u"html"; }
-
 class DescriptionChecker {
 public:
     DescriptionChecker(const QString& file, CourseSource& course, Findings& out)
@@ -267,11 +257,6 @@ private:
                 continue;
             }
             const QString value = ini_->ReadString(section, key, QString());
-            if (info->kind == ValueKind::Text && isActionKey(lower, type)) {
-                const bool appended = appendsValue(type);
-                CheckAction(value, *scope_, {shown_, line, appended}, out_);
-                continue;
-            }
             checkValue(section, row, lower, *info, value, line);
         }
     }
@@ -298,7 +283,7 @@ private:
                     const QString& value, int line) {
         using enum ValueKind;
         try {
-            switch (info.kind) {
+            switch (KindOfKey(*row, key, info)) {
                 case Integer:
                     ReadInteger(value);
                     break;
@@ -345,7 +330,8 @@ private:
                     break;
                 case Action:
                     // A menu's default action ends in the favourite's or history entry's value.
-                    CheckAction(value, *scope_, {shown_, line, key == u"glob_action"}, out_);
+                    CheckAction(value, *scope_, {shown_, line, key == u"glob_action" || AppendsValue(row->name)},
+                                out_);
                     break;
                 case ActionList:
                     for (const QString& action : value.split(u';'))

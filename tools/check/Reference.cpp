@@ -19,8 +19,8 @@ const char* roleText(const TypeRow& row) {
     return "элемент окна";
 }
 
-QString kindText(const KeyInfo& info) {
-    QString text = ValueKindName(info.kind);
+QString kindText(const TypeRow& row, const QString& key, const KeyInfo& info) {
+    QString text = ValueKindName(KindOfKey(row, key, info));
     if (info.kind == ValueKind::Object && !info.objectType.isEmpty()) text += QStringLiteral(" (%1)").arg(info.objectType);
     return text;
 }
@@ -30,7 +30,7 @@ QString keyTable(const TypeRow& row) {
     for (const QString& key : KeysOfType(row)) {
         const KeyInfo* info = KeyOfType(row, key);
         out += QStringLiteral("| `%1` | %2 | %3 |\n")
-                   .arg(key, info ? kindText(*info) : QStringLiteral("text"),
+                   .arg(key, info ? kindText(row, key, *info) : QStringLiteral("text"),
                         info && !info->defaultValue.isEmpty() ? QStringLiteral("`%1`").arg(info->defaultValue)
                                                               : QStringLiteral("—"));
     }
@@ -38,7 +38,7 @@ QString keyTable(const TypeRow& row) {
 }
 
 QString typeSection(const TypeRow& row) {
-    QString out = QStringLiteral("### `%1`\n\n%2").arg(QString(row.name), QLatin1String(roleText(row)));
+    QString out = QStringLiteral("### `%1`\n\n%2").arg(QString(row.name), QString::fromUtf8(roleText(row)));
     if (row.role == TypeRole::Control) {
         if (row.container) out += QStringLiteral("; может быть родителем (`master`) других объектов");
         if (!FindControlClass(row.kind)) out += QStringLiteral("; в этой версии программы не поддерживается");
