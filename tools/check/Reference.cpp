@@ -8,15 +8,15 @@ namespace {
 const char* roleText(const TypeRow& row) {
     switch (row.role) {
         case TypeRole::Form:
-            return "окно: ключи относятся к самому окну";
+            return "Окно: ключи относятся к самому окну";
         case TypeRole::HotKeys:
-            return "горячие клавиши окна: каждый ключ раздела — «клавиша*действие»";
+            return "Горячие клавиши окна: каждый ключ раздела — «клавиша*действие»";
         case TypeRole::Nothing:
-            return "раздел для других нужд; окно его не строит";
+            return "Раздел для других нужд; окно его не строит";
         case TypeRole::Control:
             break;
     }
-    return "элемент окна";
+    return "Элемент окна";
 }
 
 QString kindText(const TypeRow& row, const QString& key, const KeyInfo& info) {
@@ -71,6 +71,24 @@ QString ReferenceMarkdown() {
         "# Справочник по описаниям окон\n\n"
         "Создан командой `zorvan-check reference` из таблиц самой программы; не правьте его руками.\n"
         "Обновить: `cmake --build build --target reference`.\n\n"
+        "## Значения ключей\n\n"
+        "| Значение | Как пишется |\n|---|---|\n"
+        "| text | любой текст |\n"
+        "| integer | целое число, шестнадцатеричное после `$` |\n"
+        "| boolean | `1`, `0`, `true` или `false`; иное — умолчание |\n"
+        "| colour | `$BBGGRR`, шестнадцатеричное BBGGRR или `#RRGGBB` |\n"
+        "| font | `имя*размер*цвет*стиль` (стиль из букв i, b, u) |\n"
+        "| skin | `объект темы*файл темы` (у окна — `файл темы*объект темы`) |\n"
+        "| anchor | `левый верхний правый нижний` через пробел, `*` — нет |\n"
+        "| alignment | `left`, `right` или `center` |\n"
+        "| align | `top`, `bottom`, `left`, `right`, `client`, `none`, `custom` |\n"
+        "| cursor | имя курсора (`crHandPoint` ...) или его номер |\n"
+        "| size | число или процент `N%` |\n"
+        "| object (тип) | имя объекта этого типа, описанного раньше |\n"
+        "| file | имя файла курса (в архиве или рядом с ним) |\n"
+        "| action | строка действия |\n"
+        "| action list | строки действий через `;` |\n"
+        "| hot key list | клавиши через `;` (`Ctrl+F`, `F3` ...) |\n\n"
         "## Типы объектов\n\n"
         "Каждый раздел описания — объект; его тип задаёт ключ `type`, родителя — ключ `master`.\n\n");
     for (const TypeRow* row : TypeRows()) out += typeSection(*row);
