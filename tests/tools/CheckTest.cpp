@@ -196,7 +196,7 @@ TEST(CheckTest, BrokenCourseGivesEveryMistakeWithFileAndLine) {
         "struct_main.txt:35: warning: команды после info не выполняются: окно выполняет только первую переданную ему команду",
         "struct_other.txt: error: в файле нет ни одного раздела",
         "struct_show.txt: error: в файле нет раздела формы (type=form)",
-        "test\\broken.xml: error: Ошибка в XML-документе: закрывающий тег не совпадает с открывающим (строка 1)",
+        "test\\broken.xml:1: error: Ошибка в XML-документе: закрывающий тег не совпадает с открывающим (строка 1)",
         "test\\t.xml:2: error: файл test\\absentbody.htm не найден ни в архиве, ни рядом с ним",
         "test\\t.xml:2: error: тест просит 5 вопросов, а в файле их 2: файл не даст ни одного",
         "test\\t.xml:3: error: вопрос 1: нет QUESTBLOCK2",

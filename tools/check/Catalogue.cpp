@@ -40,18 +40,22 @@ QList<const KeyTable*> tablesOf(const TypeRow& row) {
     return {};
 }
 
+// Edits from one word to the other; two swapped neighbours count as one, as
+// they are the commonest slip of the fingers.
 int distance(const QString& a, const QString& b) {
-    std::vector<int> previous(size_t(b.size() + 1)), current(size_t(b.size() + 1));
-    for (qsizetype j = 0; j <= b.size(); ++j) previous[size_t(j)] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = int(i);
+    const size_t width = size_t(b.size() + 1);
+    std::vector<int> d(size_t(a.size() + 1) * width);
+    auto at = [&](qsizetype i, qsizetype j) -> int& { return d[size_t(i) * width + size_t(j)]; };
+    for (qsizetype i = 0; i <= a.size(); ++i) at(i, 0) = int(i);
+    for (qsizetype j = 0; j <= b.size(); ++j) at(0, j) = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i)
         for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int change = previous[size_t(j - 1)] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[size_t(j)] = std::min({previous[size_t(j)] + 1, current[size_t(j - 1)] + 1, change});
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                at(i, j) = std::min(at(i, j), at(i - 2, j - 2) + 1);
         }
-        std::swap(previous, current);
-    }
-    return previous[size_t(b.size())];
+    return at(a.size(), b.size());
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ constexpr Option kOptionTable[] = {
     {"type_test", OptionKind::IntegerList, false},
 };
 
+// The XML reader names the line in its message.
+int lineOfXmlError(const QString& message) {
+    static const QRegularExpression line(QStringLiteral("\\(строка (\\d+)\\)"));
+    const QRegularExpressionMatch m = line.match(message);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 int lineOf(const QString& text, const QString& needle) {
     const qsizetype at = text.indexOf(needle, 0, Qt::CaseInsensitive);
     return at < 0 ? 0 : int(QStringView(text).left(at).count(u'\n')) + 1;
@@ -172,7 +179,7 @@ private:
         try {
             topics_.load(bytes);
         } catch (const XmlError& error) {
-            out_.error(where, 0, error.text);
+            out_.error(where, lineOfXmlError(error.text), error.text);
             return;
         }
         topicsLoaded_ = true;
@@ -271,7 +278,7 @@ private:
         try {
             document.load(bytes);
         } catch (const XmlError& error) {
-            out_.error(where, 0, error.text);
+            out_.error(where, lineOfXmlError(error.text), error.text);
             return;
         }
         const XmlNode list = document.root().name() == u"LISTDATA" ? document.root() : document.root().child("LISTDATA");
