@@ -195,7 +195,8 @@ private:
             return;
         }
         const TypeRow* row = FindType(typeOf(master));
-        if (!row) return;  // the parent's unknown type is reported with it
+        // A parent of an unknown or unsupported type is reported with it.
+        if (!row || (row->role == TypeRole::Control && !FindControlClass(row->kind))) return;
         if (!makesContainer(master))
             out_.error(shown_, line,
                        QStringLiteral("объект %1 не будет создан: %2 (тип %3) не может быть родителем")
