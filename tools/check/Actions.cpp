@@ -99,7 +99,8 @@ void CheckAction(const QString& action, const ActionScope& scope, const ActionPl
     const TSkCommand commands(action);
     for (int i = 0; i < commands.Count(); ++i) {
         const RCommand& command = commands.At(i);
-        if (command.name.isEmpty()) continue;
+        // The control's value takes the place of the whole command (a list of actions to choose from).
+        if (command.name.isEmpty() || isPlaceholder(command.name, place)) continue;
         const bool last = i == commands.Count() - 1;
         if (const CommandInfo* info = EngineCommand(command.name)) {
             checkEngineCommand(*info, command, last, scope, place, out);
