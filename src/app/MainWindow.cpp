@@ -48,7 +48,9 @@ struct TfrmMain::HostCommand {
     const char* name;
     const char* argument;  // null: any
     void (*run)(TfrmMain& window, const QString& argument);
+    bool needsArgument = false;  // the command does nothing useful without its argument
 };
+constexpr bool kNeedsArgument = true;
 
 const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
     {"resize_form", nullptr, [](TfrmMain& w, const QString&) { if (w.html_) w.html_->update(); }},
@@ -60,7 +62,7 @@ const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
              engine.RunAction("flash_load*flash_show*" + file);
              engine.SetShowErrors(true);
          });
-     }},
+     }, kNeedsArgument},
     {"go_examen", nullptr, [](TfrmMain& w, const QString&) { w.session().StartTest(); }},
     {"go_memra", nullptr, [](TfrmMain& w, const QString&) { w.ShowMemraList(); }},
     {"goto", "1", [](TfrmMain& w, const QString&) {
@@ -84,16 +86,16 @@ const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
          w.showModalWindow("struct_read.txt", [&file](TSkStract& engine) {
              if (TSkHtml* view = engine.GetHtml("html")) view->LoadFile(file);
          });
-     }},
+     }, kNeedsArgument},
     {"go_diary", nullptr, [](TfrmMain& w, const QString&) { w.journal_->ShowJournal(w); }},
     {"go_back", nullptr, [](TfrmMain& w, const QString&) {
          w.buttonDown("but_memra") ? w.ShowMemraList() : w.ShowInfoList();
      }},
-    {"info", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowInfoPage(topic); }},
+    {"info", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowInfoPage(topic); }, kNeedsArgument},
     {"print", nullptr, [](TfrmMain& w, const QString&) { w.print(); }},
     {"test_examen", nullptr, [](TfrmMain& w, const QString&) { w.session().GradeTest(); }},
     {"test_rep", nullptr, [](TfrmMain& w, const QString&) { w.session().StartTest(); }},
-    {"memra", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowMemraPage(topic); }},
+    {"memra", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowMemraPage(topic); }, kNeedsArgument},
     {"go_to_memra", nullptr, [](TfrmMain& w, const QString&) {
          w.pressButton("but_memra");
          w.ShowMemraPage(w.currentTopicText_);
@@ -111,6 +113,14 @@ const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
     {"show_memra", nullptr, [](TfrmMain& w, const QString&) { w.HostAction({"goto*3"}); }},
     {"show_main", nullptr, [](TfrmMain& w, const QString&) { w.activate(*w.mainEngine_); }},
 };
+
+QList<CommandInfo> TfrmMain::HostCommands() {
+    QList<CommandInfo> all;
+    for (const HostCommand& row : kHostCommands)
+        all.append({QString::fromLatin1(row.name), {}, false, row.needsArgument || row.argument ? 1 : 0,
+                    row.argument ? QString::fromLatin1(row.argument) : QString()});
+    return all;
+}
 
 TfrmMain::TfrmMain() {
     setObjectName("frmMain");

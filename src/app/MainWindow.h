@@ -6,6 +6,7 @@
 #include "app/Dump.h"
 #include "app/Views.h"
 #include "controls/SkForm.h"
+#include "engine/Dispatcher.h"
 #include "course/Journal.h"
 #include "course/KeepData.h"
 #include "course/TestSession.h"
@@ -40,6 +41,8 @@ public:
 
     // The course command handler of all three engines.
     void HostAction(const RHelpAction& record);
+    // The course commands HostAction answers, for the course checker and the reference.
+    static QList<CommandInfo> HostCommands();
     // Dispatches an action as a hot key would: in the open modal described
     // window when there is one, otherwise on the current page's engine.
     void RunOnCurrentPage(const QString& action);

@@ -33,7 +33,7 @@ ControlClass htmlClass() {
             .add("anchor", read::Placement{}, placeOnly)
             .add("action", read::Text{}, [](TSkHtml& h, const QString& v) { h.actionPrefix = v; })
             .add("move_cursor", read::Boolean{false}, &TSkHtml::SetMoveCursor)
-            .add("load", read::Text{}, [](TSkHtml& h, const QString& v) { h.LoadFile(v); })
+            .add("load", read::FileName{}, [](TSkHtml& h, const QString& v) { h.LoadFile(v); })
             .add("menu", read::ObjectAs<ObjectKind::PopMenu, QMenu>{}, &TSkHtml::SetPopupMenu)
             .add("color", read::Colour{}, [](TSkHtml& h, const QColor& c) { h.Viewer()->setDefaultBackground(c); })
             .add("link_tree_ex", read::ObjectAs<ObjectKind::TreeEx, QObject>{}, &TSkHtml::SetLinkedTreeEx)

@@ -63,7 +63,7 @@ ControlClass comboBoxClass() {
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("action", read::Text{}, setActionText<TSkComboBox>)
                    .add("count_line", read::Integer{}, &QComboBox::setMaxVisibleItems)
-                   .add("load", read::Text{},
+                   .add("load", read::FileName{},
                         [](TSkComboBox& box, const QString& file) {
                             box.LoadItemsFile(file);
                             box.setCurrentIndex(box.count() > 0 ? 0 : -1);
@@ -80,7 +80,7 @@ ControlClass listBoxClass() {
     cls.keys = KeysOf<TSkListBox>()
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("action", read::Text{}, setActionText<TSkListBox>)
-                   .add("load", read::Text{}, &TSkListBox::LoadItemsFile)
+                   .add("load", read::FileName{}, &TSkListBox::LoadItemsFile)
                    .add("multiselect", read::Boolean{false},
                         [](TSkListBox& box, bool on) {
                             box.setSelectionMode(on ? QAbstractItemView::ExtendedSelection
@@ -164,6 +164,7 @@ ControlClass popMenuClass() {
     cls.build = [](QObject* object, const QString& section, TSkStract& engine) {
         MakeMenu(*static_cast<TSkPopMenu*>(object), section, engine);
     };
+    cls.keys = MenuKeys();
     return cls;
 }
 

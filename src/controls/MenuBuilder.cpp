@@ -83,4 +83,29 @@ void MakeMenu(TSkPopMenu& menu, const QString& name, TSkStract& engine) {
     }
 }
 
+KeyTable MenuKeys() {
+    using enum ValueKind;
+    KeyTable keys;
+    const std::pair<const char*, KeyInfo> kKeys[] = {
+        {"glob_action", {Action}},
+        {"check", {Integer}},
+        {"length", {Integer}},
+        {"menu_system", {Boolean, QStringLiteral("0")}},
+        {"favorite", {Boolean, QStringLiteral("0")}},
+        {"history_back", {Text}},
+        {"history_prev", {Text}},
+        {"history_full", {Text}},
+        {"caption", {Text}},
+        {"action", {ActionList}},
+        {"key", {KeyList}},
+        {"last_caption", {Text}},
+        {"last_action", {ActionList}},
+        {"last_key", {KeyList}},
+    };
+    for (const auto& [name, info] : kKeys) keys.describe(QString::fromLatin1(name), info);
+    // Every state key MakeMenu applies is listed above.
+    for (auto it = stateKeys().cbegin(); it != stateKeys().cend(); ++it) Q_ASSERT(keys.info(it.key()));
+    return keys;
+}
+
 }  // namespace zv

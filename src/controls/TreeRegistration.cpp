@@ -78,7 +78,7 @@ ControlClass treeClass() {
                    .add("max_height", read::Integer{}, setConstraint<&SizeConstraints::maxHeight>)
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("action", read::Text{}, [](TSkTree& t, const QString& v) { t.actionText = v; })
-                   .add("load", read::Text{}, loadTree)
+                   .add("load", read::FileName{}, loadTree)
                    .add("bordur", read::Boolean{true}, &TSkTree::SetBorder)
                    .add("open_block", read::Boolean{false}, &TSkTree::SetOpenBlock)
                    .add("link_html", Html{}, linkHtml<&TreeLinkHost::SetLinkedTree>())
@@ -112,7 +112,7 @@ ControlClass treeExClass() {
     cls.keys = KeysOf<TSkTreeEx>()
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("action", read::Text{}, [](TSkTreeEx& t, const QString& v) { t.actionText = v; })
-                   .add("load", read::Text{}, &TSkTreeEx::LoadTreeFile)
+                   .add("load", read::FileName{}, &TSkTreeEx::LoadTreeFile)
                    .add("min_width", read::Integer{}, setConstraint<&SizeConstraints::minWidth>)
                    .add("min_height", read::Integer{}, setConstraint<&SizeConstraints::minHeight>)
                    .add("color_bg", read::Colour{}, colour<TSkTreeEx>(&TreeColours::background))
@@ -141,7 +141,7 @@ void addTreeButtonKeys() {
                                     [](TSkSpeedButton& b, TSkTree* t) { t->SetPrevButton(&b); })
                                .table();
     for (const QString& name : extra.names())
-        cls.keys.add(name, *extra.find(name));
+        cls.keys.add(name, *extra.find(name), *extra.info(name));
     RegisterControlClass(ObjectKind::SpButton, std::move(cls));
 }
 

@@ -6,8 +6,6 @@
 namespace zv {
 namespace {
 
-enum class AnswerMode { Plain, List };
-
 QString withoutBlanks(QString text) { return text.remove(u' '); }
 
 QStringList pieces(const QString& text, const QString& separator) {
@@ -24,38 +22,50 @@ QString bare(QString piece) {
     return piece.remove(u'«').remove(u'»').remove(u'"').toLower();
 }
 
-bool alternativeAccepts(const QString& alternative, const QStringList& given, const QString& separator) {
+AnswerAlternative traceAlternative(const QString& alternative, const QStringList& given, const QString& separator) {
+    AnswerAlternative out;
+    out.pieces = pieces(withoutBlanks(alternative.trimmed()), separator);
     QStringList accepted;
-    for (const QString& piece : pieces(withoutBlanks(alternative.trimmed()), separator))
-        accepted.append(bare(piece));
-    for (const QString& piece : given)
-        if (!accepted.contains(bare(piece))) return false;
-    return true;
-}
-
-bool listAnswerRight(const QString& right, const QString& given, const QString& separator) {
-    const QStringList givenPieces = pieces(given, separator);
-    if (givenPieces.isEmpty()) return false;
-    for (const QString& alternative : right.split(u'#'))
-        if (alternativeAccepts(alternative, givenPieces, separator)) return true;
-    return false;
+    for (const QString& piece : out.pieces) accepted.append(bare(piece));
+    out.accepts = true;
+    for (const QString& piece : given) {
+        const int at = int(accepted.indexOf(bare(piece)));
+        out.matches.append(at);
+        if (at < 0) out.accepts = false;
+    }
+    return out;
 }
 
 }  // namespace
 
-bool CompareTextAnswer(const QString& rightAnswer, const QString& givenAnswer, const QString& separator) {
-    QString separ = separator.trimmed();
-    if (separ.isEmpty()) separ = QStringLiteral(",");
+AnswerTrace TraceTextAnswer(const QString& rightAnswer, const QString& givenAnswer, const QString& separator) {
+    AnswerTrace t;
+    t.separator = separator.trimmed();
+    if (t.separator.isEmpty()) t.separator = QStringLiteral(",");
     QString right = rightAnswer.trimmed().toLower();
-    const QString given = withoutBlanks(givenAnswer.trimmed().toLower());
-    if (given.isEmpty()) return false;
+    t.givenCompared = withoutBlanks(givenAnswer.trimmed().toLower());
 
-    AnswerMode mode = AnswerMode::Plain;
     if (right.size() > 2 && right[0] == u'$' && right[1] >= u'0' && right[1] <= u'9') {
-        if (right[1] == u'1') mode = AnswerMode::List;
+        t.modeDigit = right[1];
+        t.listMode = right[1] == u'1';
         right = right.mid(2);
     }
-    return mode == AnswerMode::List ? listAnswerRight(right, given, separ) : given == withoutBlanks(right);
+    t.rightCompared = right;
+    if (t.givenCompared.isEmpty()) return t;
+    if (!t.listMode) {
+        t.right = t.givenCompared == withoutBlanks(right);
+        return t;
+    }
+    t.givenPieces = pieces(t.givenCompared, t.separator);
+    for (const QString& alternative : right.split(u'#')) {
+        t.alternatives.append(traceAlternative(alternative, t.givenPieces, t.separator));
+        if (!t.givenPieces.isEmpty() && t.alternatives.back().accepts) t.right = true;
+    }
+    return t;
+}
+
+bool CompareTextAnswer(const QString& rightAnswer, const QString& givenAnswer, const QString& separator) {
+    return TraceTextAnswer(rightAnswer, givenAnswer, separator).right;
 }
 
 QString MarkOf(int right, int total) {

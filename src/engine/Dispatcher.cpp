@@ -56,6 +56,7 @@ struct CommandRow {
     const char* name;
     const char* targetType;  // nullptr: no object; "": GetControl; else GetComponent
     Handler run;
+    int arguments = -1;  // the fewest arguments the command works with; -1: 1 with an object, else 0
 };
 
 template <class Interface>
@@ -287,53 +288,67 @@ const CommandRow kCommands[] = {
     {"form_close", nullptr, formClose},
     {"form_mini", nullptr, formMinimize},
     {"form_maxi", nullptr, formMaximize},
-    {"form_show", nullptr, formShow},
-    {"run", nullptr, runFile},
-    {"help_id", nullptr, setHelpTopic},
-    {"help", nullptr, showHelp},
+    {"form_show", nullptr, formShow, 1},
+    {"run", nullptr, runFile, 1},
+    {"help_id", nullptr, setHelpTopic, 1},
+    {"help", nullptr, showHelp, 1},
     {"html_back", "html", html<&HtmlCommands::HistoryBack>},
     {"html_forward", "html", html<&HtmlCommands::HistoryForward>},
     {"html_copy", "html", html<&HtmlCommands::CopySelection>},
     {"html_sel_all", "html", html<&HtmlCommands::SelectAllText>},
-    {"html_load", "html", htmlLoad},
+    {"html_load", "html", htmlLoad, 2},
     {"html_go_top", "html", htmlGoTop},
-    {"html_go_history", "html", htmlGoHistory},
+    {"html_go_history", "html", htmlGoHistory, 2},
     {"html_print", "html", htmlPrint},
     {"html_preview", "html", htmlPreview},
-    {"menu_del_favore", nullptr, deleteFavorite},
+    {"menu_del_favore", nullptr, deleteFavorite, 1},
     {"menu_show", "pop_menu", menuShow},
-    {"media_load", "media", kAwaitsControl},
+    {"media_load", "media", kAwaitsControl, 2},
     {"media_pause", "media", kAwaitsControl},
     {"media_stop", "media", kAwaitsControl},
     {"media_play", "media", kAwaitsControl},
-    {"flash_load", "flash", kAwaitsControl},
+    {"flash_load", "flash", kAwaitsControl, 2},
     {"flash_pause", "flash", kAwaitsControl},
     {"flash_play", "flash", kAwaitsControl},
     {"flash_stop", "flash", kAwaitsControl},
     {"grid_print", "grid", kAwaitsControl},
-    {"combo_load", "combo_box", comboLoad},
-    {"tree_go_history", "tree", treeGoHistory},
+    {"combo_load", "combo_box", comboLoad, 2},
+    {"tree_go_history", "tree", treeGoHistory, 2},
     {"tree_back", "tree", onTree<TreeCommands, &TreeCommands::HistoryBack>},
     {"tree_forward", "tree", onTree<TreeCommands, &TreeCommands::HistoryForward>},
     {"tree_del_favorite", "tree", treeDelFavorite},
     {"tree_add_favorite", "tree", treeAddFavorite},
-    {"tree_go", "tree", treeGo<TreeCommands>},
+    {"tree_go", "tree", treeGo<TreeCommands>, 2},
     {"tree_next", "tree", onTree<TreeCommands, &TreeCommands::SelectNext>},
     {"tree_prev", "tree", onTree<TreeCommands, &TreeCommands::SelectPrev>},
     {"tree_expand", "tree", onTree<TreeCommands, &TreeCommands::ExpandEverything>},
     {"tree_collapse", "tree", onTree<TreeCommands, &TreeCommands::CollapseEverything>},
     {"treeex_add_favorite", "tree_ex", treeExAddFavorite},
-    {"treeex_go", "tree_ex", treeGo<TreeExCommands>},
+    {"treeex_go", "tree_ex", treeGo<TreeExCommands>, 2},
     {"treeex_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::CheckAll>},
     {"treeex_un_check_all", "tree_ex", onTree<TreeExCommands, &TreeExCommands::UncheckAll>},
     {"treeex_next", "tree_ex", onTree<TreeExCommands, &TreeExCommands::SelectNext>},
     {"treeex_prev", "tree_ex", onTree<TreeExCommands, &TreeExCommands::SelectPrev>},
-    {"img_load", "image", imgLoad},
+    {"img_load", "image", imgLoad, 2},
     {"img_save_as", "image", picture<&PictureCommands::SaveAsJpeg>},
     {"img_wallpaper", "image", picture<&PictureCommands::SetAsWallpaper>},
     {"img_print", "image", picture<&PictureCommands::PrintPicture>},
     {"img_visible", "image", setVisible},
 };
+
+}  // namespace
+
+QList<CommandInfo> EngineCommands() {
+    QList<CommandInfo> all;
+    for (const CommandRow& row : kCommands) {
+        const bool target = row.targetType != nullptr;
+        all.append({QString::fromLatin1(row.name), target ? QString::fromLatin1(row.targetType) : QString(),
+                    target, row.arguments >= 0 ? row.arguments : int(target), {}});
+    }
+    return all;
+}
+
+namespace {
 
 const CommandRow* findCommand(const QString& name) {
     static const QHash<QString, const CommandRow*> index = [] {

@@ -5,6 +5,7 @@
 // a form_show dialog) while this dispatch waits.
 #include "engine/Action.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -64,6 +65,18 @@ struct DispatchHooks {
     std::function<void(QWidget* owner, QObject* view)> previewHtml;
 };
 DispatchHooks& dispatchHooks();
+
+// One command a dispatcher or a host runs, as the course checker and the
+// generated reference see it.
+struct CommandInfo {
+    QString name;
+    QString targetType;   // the description type of the object argument 1 names; empty: any object
+    bool hasTarget = false;
+    int minArguments = 0;
+    QString argument;     // a host row that answers one first argument only ("goto" "1")
+};
+// The dispatcher's own commands, in table order.
+QList<CommandInfo> EngineCommands();
 
 class Dispatcher {
 public:

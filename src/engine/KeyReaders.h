@@ -12,6 +12,7 @@
 #include "engine/ObjectClasses.h"
 #include "engine/Placement.h"
 #include "engine/Stract.h"
+#include "engine/TypeTable.h"
 #include "engine/ValueForms.h"
 
 #include <functional>
@@ -23,33 +24,47 @@ namespace read {
 
 struct Integer {
     int operator()(const QString& v, TSkStract&) const { return ReadInteger(v); }
+    KeyInfo info() const { return {ValueKind::Integer}; }
 };
 struct Boolean {
     bool defaultValue;
     bool operator()(const QString& v, TSkStract&) const { return ParseBool(v, defaultValue); }
+    KeyInfo info() const { return {ValueKind::Boolean, BoolToFlag(defaultValue)}; }
 };
 struct Colour {
     QColor operator()(const QString& v, TSkStract&) const { return toQColor(ParseColor(v)); }
+    KeyInfo info() const { return {ValueKind::Colour}; }
 };
 struct Text {
     QString operator()(const QString& v, TSkStract&) const { return v; }
+    KeyInfo info() const { return {ValueKind::Text}; }
+};
+// A course file name (archive member or loose file), read as written.
+struct FileName {
+    QString operator()(const QString& v, TSkStract&) const { return v; }
+    KeyInfo info() const { return {ValueKind::File}; }
 };
 struct Font {
     FontSpec operator()(const QString& v, TSkStract&) const { return ReadFontSpec(v); }
+    KeyInfo info() const { return {ValueKind::Font}; }
 };
 struct Skin {
     SkinSpec operator()(const QString& v, TSkStract&) const { return ReadSkinSpec(v); }
+    KeyInfo info() const { return {ValueKind::Skin}; }
 };
 struct Placement {
     AnchorSpec operator()(const QString& v, TSkStract&) const { return ReadAnchorSpec(v); }
+    KeyInfo info() const { return {ValueKind::Anchor}; }
 };
 struct TextAlignment {
     Qt::Alignment operator()(const QString& v, TSkStract&) const;
+    KeyInfo info() const { return {ValueKind::Alignment}; }
 };
 // An object created earlier by the same engine, as its typed list's class.
 template <ObjectKind K>
 struct Object {
     ClassOf<K>* operator()(const QString& v, TSkStract& e) const { return e.Find<K>(v); }
+    KeyInfo info() const { return {ValueKind::Object, {}, QString(RowOf(K).name)}; }
 };
 // The same, seen as a Qt class, for lists whose class has not arrived.
 template <ObjectKind K, class Q>
@@ -57,6 +72,7 @@ struct ObjectAs {
     Q* operator()(const QString& v, TSkStract& e) const {
         return qobject_cast<Q*>(e.GetComponent(v, K));
     }
+    KeyInfo info() const { return {ValueKind::Object, {}, QString(RowOf(K).name)}; }
 };
 
 }  // namespace read
@@ -70,18 +86,25 @@ class KeysOf {
 public:
     template <class Reader, class Setter>
     KeysOf& add(const QString& name, Reader read, Setter set) {
-        table_.add(name, bind(read, set));
+        table_.add(name, bind(read, set), infoOf(read));
         return *this;
     }
     // A layout key (width, height) that this type reads its own way.
     template <class Reader, class Setter>
     KeysOf& addLayout(const QString& name, Reader read, Setter set) {
-        table_.addLayout(name, bind(read, set));
+        table_.addLayout(name, bind(read, set), infoOf(read));
         return *this;
     }
     KeyTable table() const { return table_; }
 
 private:
+    template <class Reader>
+    static KeyInfo infoOf(const Reader& read) {
+        if constexpr (requires { read.info(); })
+            return read.info();
+        else
+            return {};
+    }
     template <class Reader, class Setter>
     static KeySetter bind(Reader read, Setter set) {
         return [read, set](QObject* object, const QString& value, TSkStract& engine) {

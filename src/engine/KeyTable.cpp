@@ -1,13 +1,29 @@
 #include "engine/KeyTable.h"
 
+#include <array>
+
 namespace zv {
 
-void KeyTable::add(const QString& name, KeySetter setter) {
-    keys_.insert(name.toLower(), std::move(setter));
+QString ValueKindName(ValueKind kind) {
+    static constexpr std::array<const char*, 16> kNames{
+        "text",  "integer", "boolean", "colour", "font",   "skin",   "anchor",      "alignment",
+        "align", "cursor",  "size",    "object", "file",   "action", "action list", "hot key list",
+    };
+    return QString::fromLatin1(kNames.at(static_cast<size_t>(kind)));
 }
 
-void KeyTable::addLayout(const QString& name, KeySetter setter) {
+void KeyTable::add(const QString& name, KeySetter setter, KeyInfo info) {
+    keys_.insert(name.toLower(), std::move(setter));
+    info_.insert(name.toLower(), std::move(info));
+}
+
+void KeyTable::addLayout(const QString& name, KeySetter setter, KeyInfo info) {
     layout_.insert(name.toLower(), std::move(setter));
+    info_.insert(name.toLower(), std::move(info));
+}
+
+void KeyTable::describe(const QString& name, KeyInfo info) {
+    info_.insert(name.toLower(), std::move(info));
 }
 
 const KeySetter* KeyTable::find(const QString& lowerName) const {
@@ -20,10 +36,14 @@ const KeySetter* KeyTable::findLayout(const QString& lowerName) const {
     return it == layout_.constEnd() ? nullptr : &*it;
 }
 
+const KeyInfo* KeyTable::info(const QString& lowerName) const {
+    const auto it = info_.constFind(lowerName);
+    return it == info_.constEnd() ? nullptr : &*it;
+}
+
 QStringList KeyTable::names() const {
-    QStringList all = keys_.keys() + layout_.keys();
+    QStringList all = info_.keys();
     all.sort();
-    all.removeDuplicates();
     return all;
 }
 

@@ -37,39 +37,43 @@ void setEdge(QWidget& w, const QString& value, void (*child)(QWidget*, int), Win
         child(&w, number);
 }
 
+}  // namespace
+
 // Keys every object understands, the window included.
-const KeyTable& layoutKeys() {
+const KeyTable& CommonKeys() {
     static const KeyTable keys = [] {
         KeyTable k;
         k.add(QStringLiteral("top"), onWidget([](QWidget& w, const QString& v) {
                   setEdge(w, v, layout::setTop, [](QWidget& x, int n) { x.move(x.x(), n); });
-              }));
+              }), {ValueKind::Integer});
         k.add(QStringLiteral("left"), onWidget([](QWidget& w, const QString& v) {
                   setEdge(w, v, layout::setLeft, [](QWidget& x, int n) { x.move(n, x.y()); });
-              }));
+              }), {ValueKind::Integer});
         k.add(QStringLiteral("width"), onWidget([](QWidget& w, const QString& v) {
                   setEdge(w, v, layout::setWidth,
                           [](QWidget& x, int n) { x.resize(n, x.height()); });
-              }));
+              }), {ValueKind::Integer});
         k.add(QStringLiteral("height"), onWidget([](QWidget& w, const QString& v) {
                   setEdge(w, v, layout::setHeight,
                           [](QWidget& x, int n) { x.resize(x.width(), n); });
-              }));
+              }), {ValueKind::Integer});
         k.add(QStringLiteral("enabled"),
-              onWidget([](QWidget& w, const QString& v) { w.setEnabled(ParseBool(v, true)); }));
+              onWidget([](QWidget& w, const QString& v) { w.setEnabled(ParseBool(v, true)); }),
+              {ValueKind::Boolean, QStringLiteral("1")});
         k.add(QStringLiteral("visible"),
-              onWidget([](QWidget& w, const QString& v) { w.setVisible(ParseBool(v, true)); }));
+              onWidget([](QWidget& w, const QString& v) { w.setVisible(ParseBool(v, true)); }),
+              {ValueKind::Boolean, QStringLiteral("1")});
         k.add(QStringLiteral("cursor"), onWidget([](QWidget& w, const QString& v) {
                   const int id = ReadCursorId(v);
                   if (id == 0)
                       w.unsetCursor();
                   else
                       w.setCursor(CursorFromId(id));
-              }));
+              }), {ValueKind::Cursor});
         k.add(QStringLiteral("align"), onWidget([](QWidget& w, const QString& v) {
                   if (!w.isWindow())
                       layout::setAlign(&w, static_cast<Align>(ControlAlignFromName(v)));
-              }));
+              }), {ValueKind::Align});
         return k;
     }();
     return keys;
@@ -77,19 +81,19 @@ const KeyTable& layoutKeys() {
 
 // The form keys that set the engine's own fields and the application's; the
 // window's own keys come from the window class (RegisterFormKeys).
-const KeyTable& engineFormKeys() {
+const KeyTable& EngineFormKeys() {
     static const KeyTable keys = [] {
         KeyTable k;
         k.add(QStringLiteral("save_pos"), [](QObject*, const QString& v, TSkStract& e) {
             e.SetSavePosition(ParseBool(v, false));
-        });
+        }, {ValueKind::Boolean, QStringLiteral("0")});
         k.add(QStringLiteral("splash"),
               [](QObject*, const QString& v, TSkStract& e) { e.ShowSplash(v); });
         k.add(QStringLiteral("reg_dat"),
               [](QObject*, const QString& v, TSkStract& e) { e.SetRegistryPath(v); });
         k.add(QStringLiteral("splash_close_auto"), [](QObject*, const QString& v, TSkStract& e) {
             e.SetSplashCloseAuto(ParseBool(v, true));
-        });
+        }, {ValueKind::Boolean, QStringLiteral("1")});
         k.add(QStringLiteral("help_id"),
               [](QObject*, const QString& v, TSkStract& e) { e.SetHelpTopic(v); });
         k.add(QStringLiteral("title"), [](QObject*, const QString& v, TSkStract&) {
@@ -99,12 +103,12 @@ const KeyTable& engineFormKeys() {
             QPalette palette = QToolTip::palette();
             palette.setColor(QPalette::ToolTipBase, toQColor(ParseColor(v)));
             QToolTip::setPalette(palette);
-        });
+        }, {ValueKind::Colour});
         k.add(QStringLiteral("hint_font_color"), [](QObject*, const QString& v, TSkStract&) {
             QPalette palette = QToolTip::palette();
             palette.setColor(QPalette::ToolTipText, toQColor(ParseColor(v)));
             QToolTip::setPalette(palette);
-        });
+        }, {ValueKind::Colour});
         // The icon is a loose file beside the program, never an archive member.
         k.add(QStringLiteral("ico"), [](QObject*, const QString& v, TSkStract& e) {
             const QString path = AbsolutePath(v);
@@ -113,15 +117,19 @@ const KeyTable& engineFormKeys() {
                 QApplication::setWindowIcon(QIcon(icon));
             else
                 e.ReportError(kMsgIconNotFound + path);
-        });
+        }, {ValueKind::File});
+        // The page colour is read while the form is made (makeForm).
+        k.describe(QStringLiteral("color"), {ValueKind::Colour});
         return k;
     }();
     return keys;
 }
 
+namespace {
+
 const KeySetter* typeKey(const QString& type, const QString& key) {
     if (type == QLatin1String("form")) {
-        const KeySetter* own = engineFormKeys().find(key);
+        const KeySetter* own = EngineFormKeys().find(key);
         return own ? own : FormKeys().find(key);
     }
     const TypeRow* row = FindType(type);
@@ -135,7 +143,7 @@ const KeySetter* layoutKey(const QString& type, const QString& key) {
     const ControlClass* cls =
         row && row->role == TypeRole::Control ? FindControlClass(row->kind) : nullptr;
     const KeySetter* own = cls ? cls->keys.findLayout(key) : nullptr;
-    return own ? own : layoutKeys().find(key);
+    return own ? own : CommonKeys().find(key);
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ const TypeRow* FindType(const QString& name) {
     return rowsByName().value(name.toLower(), nullptr);
 }
 
+QList<const TypeRow*> TypeRows() {
+    QList<const TypeRow*> rows;
+    for (const TypeRow& row : kRows) rows.append(&row);
+    return rows;
+}
+
 const TypeRow& RowOf(ObjectKind kind) {
     for (const TypeRow& row : kRows)
         if (row.role == Control && row.kind == kind) return row;

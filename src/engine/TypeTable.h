@@ -10,6 +10,7 @@
 #include "engine/KeyTable.h"
 
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -64,6 +65,8 @@ struct TypeRow {
 // The row of a type name in any letter case; none for an unknown name.
 const TypeRow* FindType(const QString& name);
 const TypeRow& RowOf(ObjectKind kind);
+// Every row, in table order (for the course checker and the reference).
+QList<const TypeRow*> TypeRows();
 
 // What the layer above the engine supplies for one control type.
 struct ControlClass {
@@ -93,5 +96,10 @@ const ControlClass* FindControlClass(ObjectKind kind);
 // The keys of the `form` section, applied to the window after the layout keys.
 void RegisterFormKeys(KeyTable keys);
 const KeyTable& FormKeys();
+
+// The keys every object reads (position, size, enabled, visible, cursor, align)
+// and the `form` keys the engine keeps for itself.
+const KeyTable& CommonKeys();
+const KeyTable& EngineFormKeys();
 
 }  // namespace zv
