@@ -11,6 +11,8 @@
 #include "engine/Stract.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
+#include "strips/Diagram.h"
+#include "strips/HtmlGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -193,7 +195,29 @@ bool treeExFields(QObject* object, QJsonObject& o) {
     return true;
 }
 
-constexpr FieldWriter kFieldWriters[] = {htmlFields,      imageFields,  gifFields,   treeFields, treeExFields,
+// Each bar's caption, value and the length of its filled bar in pixels.
+bool diagramFields(QObject* object, QJsonObject& o) {
+    auto* diagram = qobject_cast<TskDiagram*>(object);
+    if (!diagram) return false;
+    QJsonArray bars;
+    for (const TPoloska* bar : diagram->Bars())
+        bars.append(QJsonObject{{"caption", bar->caption},
+                                {"value", bar->value},
+                                {"length", bar->value != 0 ? qMax(0, bar->BarRect().width()) : 0}});
+    o["maximum"] = diagram->Maximum();
+    o["bars"] = bars;
+    return true;
+}
+
+bool htmlGridFields(QObject* object, QJsonObject& o) {
+    auto* grid = qobject_cast<TskHtmlGrid*>(object);
+    if (!grid) return false;
+    o["rows"] = grid->Model().RowCount();
+    o["columns"] = grid->Model().ColumnCount();
+    return htmlFields(object, o);
+}
+
+constexpr FieldWriter kFieldWriters[] = {diagramFields, htmlGridFields, htmlFields,      imageFields,  gifFields,   treeFields, treeExFields,
                                          speedButtonFields, checkableFields, buttonFields, labelFields,
                                          editFields,      comboFields,  listFields,  progressFields};
 

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 namespace zv {
 namespace {
@@ -202,7 +203,15 @@ QList<DumpedWindow> TfrmMain::dumpedWindows() const {
                                  {"struct_main.txt", "struct_other.txt", "struct_show.txt"}}};
     if (progress_) windows.append({progress_.data(), {&progress_->engine()}, {"struct_progress.txt"}});
     if (find_) windows.append({find_.data(), {&find_->engine()}, {"struct_searching.txt"}});
-    return windows + modalWindows_;
+    windows += modalWindows_;
+    // Dialogs that described windows opened themselves (form_show), on top.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        TSkStract* engine = TSkStract::ActiveEngineOf(top);
+        const bool listed = std::any_of(windows.cbegin(), windows.cend(),
+                                        [top](const DumpedWindow& w) { return w.window == top; });
+        if (engine && !listed && top->isVisible()) windows.append({top, {engine}, {engine->window().DescriptionFile()}});
+    }
+    return windows;
 }
 
 void TfrmMain::activate(TSkStract& engine) {

@@ -14,6 +14,7 @@
 #include "platform/theme/GuiServices.h"
 #include "print/PreviewForm.h"
 #include "print/PrintHelpers.h"
+#include "strips/StripRegistration.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     SetProgramFolder(folder);
     QDir::setCurrent(folder);
     RegisterControlTypes();
+    RegisterStripTypes();
     InstallPrinting();
 
     TfrmMain window;

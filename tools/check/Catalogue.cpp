@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "controls/Registration.h"
+#include "strips/StripRegistration.h"
 
 #include <QHash>
 #include <algorithm>
@@ -60,7 +61,10 @@ int distance(const QString& a, const QString& b) {
 
 }  // namespace
 
-void LoadTables() { RegisterControlTypes(); }
+void LoadTables() {
+    RegisterControlTypes();
+    RegisterStripTypes();
+}
 
 const QList<Host>& Hosts() {
     static const QList<Host> hosts = [] {
