@@ -322,7 +322,8 @@ TEST_F(PreviewFormTest, ZoomListAndFitButtons) {
     act(*preview, "fit_width_page");
     EXPECT_EQ(zoom->currentIndex(), 1);
     EXPECT_TRUE(button(*preview, "fit_width_page")->downState());
-    EXPECT_EQ(preview->PagePanel(0)->width(), preview->ScrollBox()->viewport()->width() - 1 - 20);
+    // The width less 20, truncated after the arithmetic: within a pixel.
+    EXPECT_NEAR(preview->PagePanel(0)->width(), preview->ScrollBox()->viewport()->width() - 1 - 20, 1);
 }
 
 TEST_F(PreviewFormTest, ZoomClicksKeepTheClickedPointInTheMiddle) {
