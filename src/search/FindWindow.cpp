@@ -48,15 +48,23 @@ constexpr int kEventsEveryMs = 15;
 struct TfrmFind::HostCommand {
     const char* name;
     void (*run)(TfrmFind& window, const RCommand& command);
+    int arguments = 0;  // the fewest the command works with
 };
 
 const TfrmFind::HostCommand TfrmFind::kHostCommands[] = {
     {"work_find", [](TfrmFind& w, const RCommand&) { w.WorkFind(); }},
     {"show", [](TfrmFind& w, const RCommand& c) {
          w.ShowResult(ActionArgument(c.arguments, 0), ActionArgument(c.arguments, 1));
-     }},
+     }, 2},
     {"resize_form", [](TfrmFind&, const RCommand&) {}},
 };
+
+QList<CommandInfo> TfrmFind::HostCommands() {
+    QList<CommandInfo> all;
+    for (const HostCommand& row : kHostCommands)
+        all.append({QString::fromLatin1(row.name), {}, false, row.arguments, {}});
+    return all;
+}
 
 TfrmFind::TfrmFind(FindHost& host, QWidget* owner) : TSkForm(owner), host_(host) {
     setObjectName(QStringLiteral("frmFind"));

@@ -5,6 +5,7 @@
 // "Теория" and "Конспект". Choosing a result opens the page in the main window
 // with the first occurrence selected. Created once at start and kept.
 #include "controls/SkForm.h"
+#include "engine/Dispatcher.h"
 #include "search/FindTopics.h"
 
 #include <QPointer>
@@ -40,6 +41,8 @@ public:
     void ShowFind();
     // The window's host callback: work_find, show, resize_form.
     void HostAction(const RHelpAction& record);
+    // The commands HostAction answers, for the course checker and the reference.
+    static QList<CommandInfo> HostCommands();
 
     TSkStract& engine() { return *engine_; }
     bool isRunning() const { return running_; }

@@ -47,7 +47,8 @@ void checkFiles(const RCommand& command, const ActionScope& scope, const ActionP
 void checkEngineCommand(const CommandInfo& info, const RCommand& command, bool last, const ActionScope& scope,
                         const ActionPlace& place, Findings& out) {
     const int given = int(command.arguments.size());
-    const int needed = info.minArguments - (last && place.valueAppended ? 1 : 0);
+    // An appended value (a tree node's address) may hold several arguments.
+    const int needed = last && place.valueAppended ? 0 : info.minArguments;
     if (given < needed) {
         out.error(place.file, place.line,
                   QStringLiteral("%1: нужно аргументов не меньше %2, а дано %3")
@@ -79,7 +80,7 @@ void checkHostCommand(const QList<const CommandInfo*>& rows, const RCommand& com
                   QStringLiteral("%1*%2: такой страницы нет; есть %3").arg(command.name, first, fixed.join(u", ")));
         return;
     }
-    const int needed = rows.front()->minArguments - (place.valueAppended ? 1 : 0);
+    const int needed = place.valueAppended ? 0 : rows.front()->minArguments;
     if (int(command.arguments.size()) < needed) {
         out.error(place.file, place.line,
                   QStringLiteral("%1: нужно аргументов не меньше %2, а дано %3")

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "controls/Registration.h"
+#include "search/FindWindow.h"
 #include "strips/StripRegistration.h"
 
 #include <QHash>
@@ -20,6 +21,7 @@ struct HostRow {
 
 const HostRow kHostRows[] = {
     {"главное окно", {"struct_main.txt", "struct_other.txt", "struct_show.txt"}, &TfrmMain::HostCommands},
+    {"окно поиска", {"struct_searching.txt"}, &TfrmFind::HostCommands},
 };
 
 const KeyInfo kStructural{ValueKind::Text};

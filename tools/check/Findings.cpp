@@ -32,11 +32,13 @@ QList<Finding> Findings::sorted() const {
     return out;
 }
 
+// Counted as printed: a problem said once counts once.
 int Findings::errors() const {
-    return int(std::count_if(all_.begin(), all_.end(), [](const Finding& f) { return f.severity == Severity::Error; }));
+    const QList<Finding> shown = sorted();
+    return int(std::count_if(shown.begin(), shown.end(), [](const Finding& f) { return f.severity == Severity::Error; }));
 }
 
-int Findings::warnings() const { return int(all_.size()) - errors(); }
+int Findings::warnings() const { return int(sorted().size()) - errors(); }
 
 QString lineText(const Finding& f) {
     const QString where = f.line > 0 ? QStringLiteral("%1:%2").arg(f.file).arg(f.line) : f.file;
