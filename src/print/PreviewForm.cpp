@@ -93,6 +93,12 @@ const TfrmPreviewForm::Command TfrmPreviewForm::kCommands[] = {
     {"num_page", [](TfrmPreviewForm& w, const RHelpAction&) { w.PageNumbers(); }},
 };
 
+QList<CommandInfo> TfrmPreviewForm::HostCommands() {
+    QList<CommandInfo> all;
+    for (const Command& row : kCommands) all.append({QString::fromLatin1(row.name), {}, false, 0, {}});
+    return all;
+}
+
 // ---- creation ------------------------------------------------------------------
 
 TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, HtmlViewer& view, bool& cancelled)

@@ -5,6 +5,7 @@
 // actions — page turning, one or two pages, zoom by list or click, dragging the
 // page, the print scale, page numbers, orientation and printing.
 #include "controls/SkForm.h"
+#include "engine/Dispatcher.h"
 #include "print/PrintDocument.h"
 
 #include <QPointer>
@@ -57,6 +58,8 @@ public:
 
     // The preview windows open now, oldest first.
     static QList<TfrmPreviewForm*> OpenWindows();
+    // The commands the preview answers for its engine, for the course checker.
+    static QList<CommandInfo> HostCommands();
 
 protected:
     void showEvent(QShowEvent* event) override;

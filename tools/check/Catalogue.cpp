@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "controls/Registration.h"
+#include "print/PreviewForm.h"
 #include "search/FindWindow.h"
 #include "strips/StripRegistration.h"
 
@@ -22,6 +23,7 @@ struct HostRow {
 const HostRow kHostRows[] = {
     {"главное окно", {"struct_main.txt", "struct_other.txt", "struct_show.txt"}, &TfrmMain::HostCommands},
     {"окно поиска", {"struct_searching.txt"}, &TfrmFind::HostCommands},
+    {"окно предварительного просмотра", {"struct_print.txt"}, &TfrmPreviewForm::HostCommands},
 };
 
 const KeyInfo kStructural{ValueKind::Text};
