@@ -1,6 +1,8 @@
 #include "print/PrintHelpers.h"
 
 #include "controls/HtmlEx.h"
+#include "controls/PictureHelpers.h"
+#include "controls/SkHtml.h"
 #include "engine/Dispatcher.h"
 #include "engine/ModalRun.h"
 #include "platform/core/Services.h"
@@ -83,6 +85,8 @@ void InstallPrinting() {
     hooks.previewHtml = [](QWidget* owner, QObject* control) {
         if (HtmlViewer* viewer = viewerOf(control)) PreviewHtmlView(owner, *viewer, false);
     };
+    // img_print and the enlarged-picture window's print buttons.
+    SetPreviewHtmlHook([](QWidget* owner, TSkHtml* view) { PreviewHtmlView(owner, *view->Viewer(), false); });
 }
 
 }  // namespace zv

@@ -100,10 +100,10 @@ TEST_F(BuildTest, FileWithoutSectionsBuildsNothing) {
 }
 
 TEST_F(BuildTest, KnownTypeWithoutItsClassIsReportedClearly) {
-    TSkStract& engine = build("[main]\ntype=form\n[photo]\ntype=pic\n");
+    TSkStract& engine = build("[main]\ntype=form\n[player]\ntype=media\n");
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].endsWith(
-        "MakeObject. Объект photo: тип pic в этой версии программы не поддерживается"));
+        "MakeObject. Объект player: тип media в этой версии программы не поддерживается"));
     EXPECT_TRUE(engine.AllObjects().isEmpty());
 }
 
