@@ -57,6 +57,7 @@ std::vector<CourseFile> cleanCourse() {
              "[frm]\r\ntype=form\r\ncaption=Курс\r\n[but_go]\r\ntype=button\r\ncaption=Теория\r\naction=goto*1\r\n"),
         text("struct_other.txt", "[frm]\r\ntype=form\r\n"),
         text("struct_searching.txt", "[frm]\r\ntype=form\r\n[ed_find]\r\ntype=edit_box\r\naction=work_find\r\n"),
+        text("struct_print.txt", "[frm]\r\ntype=form\r\n[but_next]\r\ntype=sp_button\r\naction=next_page\r\n"),
         text("struct_show.txt",
              "[frm]\r\ntype=form\r\n[label_title]\r\ntype=label\r\n[html]\r\ntype=html\r\nlabel_title=label_title\r\n"),
         text("info\\topic.xml",
@@ -95,7 +96,7 @@ TEST(CheckTest, CleanCoursePrintsOnlyTheSummary) {
     writeArchive(dir.path(), cleanCourse());
     const CheckRun run = check({dir.path()});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
-    EXPECT_EQ(run.out.toStdString(), "zorvan-check: файлов проверено: 17, ошибок: 0, предупреждений: 0\n");
+    EXPECT_EQ(run.out.toStdString(), "zorvan-check: файлов проверено: 18, ошибок: 0, предупреждений: 0\n");
 }
 
 // One of each mistake, and the exact lines an author gets for them.
@@ -204,7 +205,7 @@ TEST(CheckTest, BrokenCourseGivesEveryMistakeWithFileAndLine) {
         "test\\t.xml:4: error: файл test\\absent.htm не найден ни в архиве, ни рядом с ним",
         "test\\t.xml:4: error: вопрос 2: правильный ответ $5один задаёт режим $5, а программа знает только $1 (список)",
         "test\\title.htm:1: error: файл сохранён в UTF-8, а программа читает тексты курса в Windows-1251",
-        "zorvan-check: файлов проверено: 18, ошибок: 30, предупреждений: 4",
+        "zorvan-check: файлов проверено: 19, ошибок: 30, предупреждений: 4",
     };
     EXPECT_EQ(run.out.toStdString(), expected.join(u'\n').toStdString() + "\n");
 }
