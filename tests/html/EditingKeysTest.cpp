@@ -50,7 +50,9 @@ protected:
                                        : QStringLiteral("document.activeElement && document.activeElement.blur()");
         view_->runAndWait(script);
         const bool field = element && QByteArray(element) != "locked";
-        QTest::qWaitFor([field] { return keyTarget()->testAttribute(Qt::WA_InputMethodEnabled) == field; }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [field] { return keyTarget()->testAttribute(Qt::WA_InputMethodEnabled) == field; }, 3000))
+            << "the view did not report the field's focus";
     }
     static QWidget* keyTarget() { return view_->focusProxy() ? view_->focusProxy() : view_; }
 
