@@ -116,6 +116,13 @@ public:
 
 // The img_* commands, and the scaling that form_close and form_maxi hold back
 // while a window changes size.
+// grid_print: the grid's cells go to the print preview.
+class GridCommands {
+public:
+    virtual ~GridCommands() = default;
+    virtual void PrintGrid() = 0;
+};
+
 class PictureCommands {
 public:
     virtual ~PictureCommands() = default;

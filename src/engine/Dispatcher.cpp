@@ -142,6 +142,10 @@ void showHelp(CommandCall& c) {
     dispatchHooks().showHelp(file, c.a1.isEmpty() ? c.engine.HelpTopic() : c.a1);
 }
 
+void gridPrint(CommandCall& c) {
+    if (auto* grid = as<GridCommands>(c.target)) grid->PrintGrid();
+}
+
 template <void (PictureCommands::*operation)()>
 void picture(CommandCall& c) {
     if (auto* image = as<PictureCommands>(c.target)) (image->*operation)();
@@ -311,7 +315,7 @@ const CommandRow kCommands[] = {
     {"flash_pause", "flash", kAwaitsControl},
     {"flash_play", "flash", kAwaitsControl},
     {"flash_stop", "flash", kAwaitsControl},
-    {"grid_print", "grid", kAwaitsControl},
+    {"grid_print", "grid", gridPrint},
     {"combo_load", "combo_box", comboLoad, 2},
     {"tree_go_history", "tree", treeGoHistory, 2},
     {"tree_back", "tree", onTree<TreeCommands, &TreeCommands::HistoryBack>},

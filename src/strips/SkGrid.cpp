@@ -2,6 +2,7 @@
 
 #include "archive/Archive.h"
 #include "strips/GridHtml.h"
+#include "strips/GridPrint.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -81,5 +82,7 @@ QColor TSkGrid::CellColor(int row, int column) const {
     const int band = stripeByRows ? row : column;
     return orWhite(band % 2 == 0 ? evenColor : oddColor);
 }
+
+void TSkGrid::PrintGrid() { zv::PrintGrid(*this); }
 
 }  // namespace zv

@@ -3,13 +3,15 @@
 // cells, drawn cell by cell with its own fonts and striped colours once a
 // colour is set; rows and columns are sized by the user. It is filled from a
 // table file, as `html_grid` is.
+#include "engine/ActionTargets.h"
+
 #include <QColor>
 #include <QFont>
 #include <QTableWidget>
 
 namespace zv {
 
-class TSkGrid : public QTableWidget {
+class TSkGrid : public QTableWidget, public GridCommands {
     Q_OBJECT
 public:
     explicit TSkGrid(QWidget* parent);
@@ -33,6 +35,9 @@ public:
     // The colour a cell is filled with when the grid draws itself.
     QColor CellColor(int row, int column) const;
     bool IsFixed(int row, int column) const { return row == 0 || column == 0; }
+
+    // GridCommands
+    void PrintGrid() override;
 };
 
 }  // namespace zv

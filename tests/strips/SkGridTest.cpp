@@ -1,6 +1,7 @@
 // The themed grid: filled from a table file, its widths, and the colours it
 // paints its fixed and striped cells with.
 #include "engine/EngineFixture.h"
+#include "strips/GridPrint.h"
 #include "strips/SkGrid.h"
 #include "strips/StripRegistration.h"
 
@@ -57,6 +58,38 @@ TEST_F(SkGridTest, StripesFollowRowsOrColumnsAndFixedCellsTheirOwnColour) {
         const QImage shot = g.viewport()->grab().toImage();
         EXPECT_EQ(shot.pixelColor(cell.right() - 2, cell.bottom() - 2).rgb(), c.expected.rgb());
     }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+TEST(GridPrint, ColumnsGoInBandsThatRepeatTheirLastColumn) {
+    using Bands = std::vector<std::pair<int, int>>;
+    const struct {
+        int lastColumn, perPage;
+        Bands bands;
+    } cases[] = {
+        {9, 4, {{1, 4}, {4, 7}, {7, 9}}},  // 10 columns, 4 a page: 0,1-4 / 0,4-7 / 0,7-9
+        {6, 3, {{1, 3}, {3, 5}, {5, 6}}},  // 7 columns, 3 a page
+        {9, 0, {{1, 9}}},                  // 0: every column in one table
+        {3, 1, {{1, 2}, {2, 3}}},          // one a page still moves on
+        {0, 4, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GridPrintBands(c.lastColumn, c.perPage), c.bands) << c.lastColumn << "/" << c.perPage;
+}
+
+TEST_F(SkGridTest, PrintedPageHasTheFirstColumnInEveryTableAndItsColours) {
+    TSkGrid& g = grid("print_column=2\ncolor_fix=#FF0000\ncolor_even=#FFFFFF\ncolor_noteven=#00FF00\ndraw_line=1");
+    const QStringList lines = GridPrintLines(g);
+    EXPECT_EQ(lines.mid(0, 3), QStringList({"<html>", "<head></head>", "<body >"}));
+    EXPECT_EQ(lines.count("<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">"), 1) << "columns 0 and 1-2";
+    EXPECT_EQ(lines[5], "     <td bgcolor=\"#FF0000\">");
+    EXPECT_EQ(lines[6], QString::fromUtf8("Планета"));
+    EXPECT_TRUE(lines.contains("     <td bgcolor=\"#00FF00\">")) << "row 1 is odd";
+    EXPECT_EQ(lines.last(), "</html>");
 }
 
 }  // namespace
