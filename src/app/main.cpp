@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -116,8 +117,11 @@ int main(int argc, char** argv) {
             [&window](const QString& action) { window.RunOnCurrentPage(action); },
             [&window] {
                 QList<DumpedWindow> windows = window.dumpedWindows();
-                for (TfrmPreviewForm* preview : TfrmPreviewForm::OpenWindows())
-                    windows.append({preview, {&preview->engine()}, {"struct_print.txt"}});
+                for (TfrmPreviewForm* preview : TfrmPreviewForm::OpenWindows()) {
+                    const bool listed = std::any_of(windows.cbegin(), windows.cend(),
+                                                    [preview](const DumpedWindow& w) { return w.window == preview; });
+                    if (!listed) windows.append({preview, {&preview->engine()}, {"struct_print.txt"}});
+                }
                 return DumpWindows(windows);
             });
         if (!remote->listen()) std::fprintf(stderr, "Другая копия Zorvan уже принимает команды\n");
