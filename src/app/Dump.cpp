@@ -13,6 +13,8 @@
 #include "platform/theme/TeNotebook.h"
 #include "strips/Diagram.h"
 #include "strips/HtmlGrid.h"
+#include "strips/ListImg.h"
+#include "strips/SkGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -217,9 +219,41 @@ bool htmlGridFields(QObject* object, QJsonObject& o) {
     return htmlFields(object, o);
 }
 
-constexpr FieldWriter kFieldWriters[] = {diagramFields, htmlGridFields, htmlFields,      imageFields,  gifFields,   treeFields, treeExFields,
-                                         speedButtonFields, checkableFields, buttonFields, labelFields,
-                                         editFields,      comboFields,  listFields,  progressFields};
+bool listImgFields(QObject* object, QJsonObject& o) {
+    auto* strip = qobject_cast<TListImg*>(object);
+    if (!strip) return false;
+    QJsonArray items;
+    for (const TListImg::Item& item : strip->Items())
+        items.append(QJsonObject{{"picture", item.picture}, {"target", item.target}, {"hint", item.hint}});
+    o["items"] = items;
+    o["index"] = strip->CurrentIndex();
+    o["target"] = strip->CurrentTarget();
+    return true;
+}
+
+// Cells row by row (the first rows only: a dump answers quickly whatever the table).
+bool gridFields(QObject* object, QJsonObject& o) {
+    auto* grid = qobject_cast<TSkGrid*>(object);
+    if (!grid) return false;
+    constexpr int kDumpedRows = 50;
+    QJsonArray cells, widths;
+    for (int row = 0; row < qMin(grid->rowCount(), kDumpedRows); ++row) {
+        QJsonArray line;
+        for (int column = 0; column < grid->columnCount(); ++column) line.append(grid->Cell(row, column));
+        cells.append(line);
+    }
+    for (int column = 0; column < grid->columnCount(); ++column) widths.append(grid->columnWidth(column));
+    o["rows"] = grid->rowCount();
+    o["columns"] = grid->columnCount();
+    o["cells"] = cells;
+    o["columnWidths"] = widths;
+    return true;
+}
+
+constexpr FieldWriter kFieldWriters[] = {
+    diagramFields,  htmlGridFields,    listImgFields,   gridFields,   htmlFields,  imageFields,
+    gifFields,      treeFields,        treeExFields,    speedButtonFields, checkableFields, buttonFields,
+    labelFields,    editFields,        comboFields,     listFields,   progressFields};
 
 QJsonObject dumpObject(TSkStract& engine, QObject* object) {
     QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};

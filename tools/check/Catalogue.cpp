@@ -113,7 +113,7 @@ ValueKind KindOfKey(const TypeRow& row, const QString& lowerKey, const KeyInfo& 
 }
 
 bool AppendsValue(const QString& type) {
-    static const QStringList kTypes{"combo_box", "list_box", "tree", "tree_ex", "check_box"};
+    static const QStringList kTypes{"combo_box", "list_box", "tree", "tree_ex", "check_box", "list_img"};
     return kTypes.contains(type);
 }
 
