@@ -2,6 +2,8 @@
 // same run. Archives are generated in a temporary folder at start of each case.
 //   open:    100,000 members vs reading the directory bytes      (target <= 3x)
 //   lookup:  every member by a name in capitals                   (target >= 5 M/s)
+//   mixed:   half the names Russian, random order, a quarter misses, through
+//            the public call vs the index given ready keys       (target >= 5 M/s)
 //   extract: 1 GiB of 100 KiB members, half scrambled, vs memcpy  (target <= 1.5x)
 // Two more cases show the floors the open and the extraction stand on.
 #include "archive/Archive.h"
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <QtEndian>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -129,6 +133,62 @@ void BM_ScanForEveryMemberInCapitals(benchmark::State& state) {
     state.counters["lookups"] = double(requests.size());
 }
 
+// Names as Russian courses write them: half in Cyrillic, requested in the
+// letter case the description files use.
+constexpr int kMixedMembers = 20'000;
+QString mixedName(int i) {
+    return i % 2 ? QStringLiteral("Темы\\Раздел %1\\Страница_%2.htm").arg(i / 500).arg(i)
+                 : QStringLiteral("Topics\\Part%1\\Page_%2.htm").arg(i / 500).arg(i);
+}
+
+QString mixedArchive() {
+    return makeArchive("mixed.dat", [](ArchiveWriter& w) {
+        for (int i = 0; i < kMixedMembers; ++i) w.add(codec::encode(mixedName(i).toLower()), "<p>page</p>", 1);
+    });
+}
+
+// Requests in random order: hits are names of members, misses names of none
+// (the same shapes, past the last member), half of each Cyrillic.
+QStringList mixedRequests(bool hits, int count) {
+    QStringList requests;
+    for (int i = 0; i < count; ++i) requests << mixedName(hits ? i % kMixedMembers : kMixedMembers + i);
+    std::shuffle(requests.begin(), requests.end(), *QRandomGenerator::global());
+    return requests;
+}
+
+// A quarter of the requests miss, as for pages looked up in the archive before the disk.
+QStringList mixedMix() {
+    QStringList requests = mixedRequests(true, kMixedMembers * 3 / 4) + mixedRequests(false, kMixedMembers / 4);
+    std::shuffle(requests.begin(), requests.end(), *QRandomGenerator::global());
+    return requests;
+}
+
+void findAll(benchmark::State& state, const QStringList& requests) {
+    OpenArchive(fs::toWindows(mixedArchive()));
+    for (auto _ : state)
+        for (const QString& request : requests) benchmark::DoNotOptimize(FindMember(request));
+    state.SetItemsProcessed(state.iterations() * requests.size());
+    state.counters["lookups"] = double(requests.size());
+    CloseArchive();
+}
+
+void BM_FindMixedHits(benchmark::State& state) { findAll(state, mixedRequests(true, kMixedMembers)); }
+void BM_FindMixedMisses(benchmark::State& state) { findAll(state, mixedRequests(false, kMixedMembers)); }
+void BM_FindMixed(benchmark::State& state) { findAll(state, mixedMix()); }
+
+// The floor under the public call: the index asked with keys already lowered
+// and encoded, for the same requests in the same order.
+void BM_IndexMixed(benchmark::State& state) {
+    ArchiveError error;
+    const auto archive = ArchiveFile::open(mixedArchive(), error);
+    std::vector<QByteArray> keys;
+    for (const QString& request : mixedMix()) keys.push_back(codec::encode(request.toLower()));
+    for (auto _ : state)
+        for (const QByteArray& key : keys) benchmark::DoNotOptimize(archive->directory().find(key));
+    state.SetItemsProcessed(state.iterations() * qint64(keys.size()));
+    state.counters["lookups"] = double(keys.size());
+}
+
 void BM_MemcpyOneGiB(benchmark::State& state) {
     QByteArray source(qsizetype(kBigMembers) * kBigMemberSize, '\x5A');
     QByteArray destination;
@@ -174,6 +234,10 @@ BENCHMARK(BM_ReadAndWalkDirectory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanForEveryMemberInCapitals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMixedHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMixedMisses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PlainReadOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ExtractOneGiB)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -218,6 +282,11 @@ int main(int argc, char** argv) {
     reporter.printRatio("read and walk vs directory read", "BM_ReadAndWalkDirectory", "BM_ReadDirectoryBytes",
                         "none: the floor of a checking open");
     reporter.printRate("lookups in another case", "BM_FindEveryMemberInCapitals", ">= 5");
+    reporter.printRate("mixed lookups, hits", "BM_FindMixedHits", ">= 5");
+    reporter.printRate("mixed lookups, misses", "BM_FindMixedMisses", ">= 5");
+    reporter.printRate("mixed lookups, a quarter missing", "BM_FindMixed", ">= 5");
+    reporter.printRatio("public call vs the index alone", "BM_FindMixed", "BM_IndexMixed",
+                        "none: the cost of lowering and encoding");
     reporter.printRatio("scan from the end vs index lookup", "BM_ScanForEveryMemberInCapitals",
                         "BM_FindEveryMemberInCapitals", "> 1");
     reporter.printRatio("plain reads vs memcpy", "BM_PlainReadOneGiB", "BM_MemcpyOneGiB",

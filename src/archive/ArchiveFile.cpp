@@ -82,23 +82,38 @@ QString describe(ArchiveError error) {
     return {};
 }
 
+namespace {
+
+// The Windows-1251 byte of a lower-cased ASCII or Russian letter; 0 for any
+// other character, which takes the codec's general path.
+char lowerRussianByte(char16_t u) {
+    if (u < 0x80) return char(u >= u'A' && u <= u'Z' ? u + 32 : u);
+    if (u >= u'\u0410' && u <= u'\u042F') return char(0xE0 + (u - u'\u0410'));  // А..Я
+    if (u >= u'\u0430' && u <= u'\u044F') return char(0xE0 + (u - u'\u0430'));  // а..я
+    if (u == u'\u0401' || u == u'\u0451') return char(0xB8);                      // Ё, ё
+    return 0;
+}
+
+}  // namespace
+
 MemberKey::MemberKey(QStringView request) {
-    // Most requests are plain ASCII, where Windows-1251 is ASCII: lowered here
-    // without the Unicode case tables, as a lookup is far more frequent than an open.
+    // Course names are ASCII and Russian: those are lowered and encoded here
+    // without the Unicode case tables or an allocation, as a lookup is far more
+    // frequent than an open. NUL is not a name character, so 0 can mean "other".
     if (request.size() > kMaxMemberNameBytes) {
         valid_ = false;
         return;
     }
     for (QChar c : request) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80) {
+        const char byte = lowerRussianByte(c.unicode());
+        if (byte == 0) {
             const QString lowered = codec::lower(request);
             encoded_ = codec::encode(lowered);
             // The codec writes '?' for what it cannot hold; more of them than asked means such a character.
             valid_ = encoded_.size() <= kMaxMemberNameBytes && encoded_.count('?') == lowered.count(u'?');
             return;
         }
-        ascii_[asciiSize_++] = char(u >= u'A' && u <= u'Z' ? u + 32 : u);
+        direct_[directSize_++] = byte;
     }
 }
 

@@ -35,11 +35,11 @@ public:
     // False when no stored name can equal the request: it is longer than a
     // stored name can be, or holds a character Windows-1251 cannot write.
     bool valid() const { return valid_; }
-    QByteArrayView bytes() const { return encoded_.isNull() ? QByteArrayView(ascii_, asciiSize_) : encoded_; }
+    QByteArrayView bytes() const { return encoded_.isNull() ? QByteArrayView(direct_, directSize_) : encoded_; }
 
 private:
-    char ascii_[kMaxMemberNameBytes];
-    qsizetype asciiSize_ = 0;
+    char direct_[kMaxMemberNameBytes];
+    qsizetype directSize_ = 0;
     QByteArray encoded_;
     bool valid_ = true;
 };

@@ -87,6 +87,9 @@ const std::vector<Member> kSample = {
     {"raw.bin", "\x01\x02\x5A", 2},
     {"empty.txt", "", 0},
     {QByteArray(255, 'n'), "longest name", 0},
+    {cp1251("ёлка і їжак.txt"), "Russian and Ukrainian letters", 0},
+    {QByteArray(255, '\xFF'), "longest Russian name", 0},
+    {cp1251("ёж и язь.txt"), "Russian letters only", 0},
 };
 
 }  // namespace
@@ -230,6 +233,14 @@ TEST_F(ArchiveTest, FindMemberLowersTheRequestAndTheLaterEqualNameWins) {
         {"", -1},
         {QString(255, 'N'), 8},
         {QString(256, 'n'), -1},
+        {"ЁЖ И ЯЗЬ.TXT", 11},
+        {"Ёж и Язь.txt", 11},
+        {"ЁЛКА І ЇЖАК.TXT", 9},  // Ukrainian letters, lowered by the general rules
+        {"Ёлка і їжак.txt", 9},
+        {"ёлка i їжак.txt", -1},  // a Latin i
+        {"ёлка ✓ їжак.txt", -1},
+        {QString(255, u'Я'), 10},
+        {QString(256, u'я'), -1},
     };
     for (const auto& c : cases) EXPECT_EQ(FindMember(c.request), c.index) << c.request.toStdString();
 }
