@@ -1,6 +1,9 @@
 // Opening a 100 KB course page with 20 pictures: our view reading everything
-// from interface.dat, against a bare web view reading the same files loose
-// from disk, in the same run. Prints the ratio (target: at most 1.2).
+// from interface.dat (the page scrambled, as courses are packed), against a
+// bare web view reading the same files loose from disk, in the same run. Each
+// iteration opens a copy of the lesson under names not asked before, so both
+// sides really read the page and its pictures again (no engine cache can
+// answer). Prints the ratio (target: at most 1.2).
 //
 // Run: build/bin/html_bench (offscreen by default).
 #include "archive/Archive.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kPictures = 20;
 constexpr int kPageBytes = 100 * 1024;
+constexpr int kLessons = 24;  // one fresh copy per measured load, one for the warm-up
 
 QByteArray picture(int seed) {
     QImage image(320, 240, QImage::Format_RGB32);
@@ -63,22 +67,30 @@ QByteArray page() {
 struct Course {
     QTemporaryDir archived;  // interface.dat only
     QTemporaryDir loose;     // the same files on disk
-    QString pageName = QStringLiteral("lesson\\page.htm");
-    QUrl looseUrl;
 
     Course() {
-        std::vector<zv::ArchiveWriter::Member> members{{"lesson\\page.htm", page(), 0}};
-        QDir(loose.path()).mkpath(QStringLiteral("lesson/pics"));
-        writeFile(loose.filePath(QStringLiteral("lesson/page.htm")), members[0].data);
-        for (int i = 0; i < kPictures; ++i) {
-            const QByteArray bytes = picture(i);
-            members.push_back({"lesson\\pics\\p" + QByteArray::number(i) + ".png", bytes, 0});
-            writeFile(loose.filePath(QStringLiteral("lesson/pics/p%1.png").arg(i)), bytes);
+        std::vector<zv::ArchiveWriter::Member> members;
+        const QByteArray html = page();
+        std::vector<QByteArray> pictures;
+        for (int i = 0; i < kPictures; ++i) pictures.push_back(picture(i));
+        for (int lesson = 0; lesson < kLessons; ++lesson) {
+            const QByteArray folder = "lesson" + QByteArray::number(lesson);
+            members.push_back({folder + "\\page.htm", html, 1});  // scrambled, as packed courses store pages
+            QDir(loose.path()).mkpath(QString::fromLatin1(folder + "/pics"));
+            writeFile(loose.filePath(QString::fromLatin1(folder + "/page.htm")), html);
+            for (int i = 0; i < kPictures; ++i) {
+                members.push_back({folder + "\\pics\\p" + QByteArray::number(i) + ".png", pictures[size_t(i)], 0});
+                writeFile(loose.filePath(QStringLiteral("%1/pics/p%2.png").arg(QString::fromLatin1(folder)).arg(i)),
+                          pictures[size_t(i)]);
+            }
         }
         writeFile(archived.filePath(QStringLiteral("interface.dat")), zv::ArchiveWriter::build(members));
         zv::SetProgramFolder(archived.path());
         zv::OpenArchive(zv::AbsolutePath(QStringLiteral("interface.dat")));
-        looseUrl = QUrl::fromLocalFile(loose.filePath(QStringLiteral("lesson/page.htm")));
+    }
+    static QString pageName(int lesson) { return QStringLiteral("lesson%1\\page.htm").arg(lesson); }
+    QUrl looseUrl(int lesson) const {
+        return QUrl::fromLocalFile(loose.filePath(QStringLiteral("lesson%1/page.htm").arg(lesson)));
     }
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);
@@ -124,12 +136,14 @@ void BM_ArchivePageAgainstLooseFiles(benchmark::State& state) {
         view->show();
     }
     // The engine's first start is not what we measure.
-    ours.loadFile(course->pageName);
-    loadBare(bare, course->looseUrl);
+    ours.loadFile(Course::pageName(0));
+    loadBare(bare, course->looseUrl(0));
     std::vector<double> oursTimes, bareTimes;
+    int lesson = 0;
     for (auto _ : state) {
-        const double b = secondsOf([&] { return loadBare(bare, course->looseUrl); });
-        const double o = secondsOf([&] { return ours.loadFile(course->pageName); });
+        ++lesson;
+        const double b = secondsOf([&] { return loadBare(bare, course->looseUrl(lesson)); });
+        const double o = secondsOf([&] { return ours.loadFile(Course::pageName(lesson)); });
         if (b < 0 || o < 0) return state.SkipWithError("a page did not load");
         bareTimes.push_back(b);
         oursTimes.push_back(o);
@@ -140,7 +154,7 @@ void BM_ArchivePageAgainstLooseFiles(benchmark::State& state) {
     state.counters["ratio"] = medianRatio;
 }
 
-BENCHMARK(BM_ArchivePageAgainstLooseFiles)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_ArchivePageAgainstLooseFiles)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(kLessons - 1);
 
 }  // namespace
 
