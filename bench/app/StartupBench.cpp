@@ -1,6 +1,7 @@
 // Start-up: Zorvan on the demo course (packed into a temporary copy) until its
 // main window first paints, against a bare Qt window with one web view showing
-// one page, launched in turns in the same run. Prints the ratio of the medians
+// one page, launched in turns in the same run. Both end at the same point: the
+// first paint of the window after its page has loaded. Prints the ratio of the medians
 // (target: at most 1.5) and the memory of both once started.
 //
 // Run: build/bin/startup_bench (offscreen unless QT_QPA_PLATFORM says otherwise;
