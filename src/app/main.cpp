@@ -39,6 +39,14 @@ void prepareWebEngine() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+// Descriptions may place thousands of controls over one another. Before each
+// paint the toolkit subtracts every opaque sibling above a control from what it
+// repaints, which is quadratic in the siblings (a page of 20,000 buttons took a
+// minute to show); painting bottom to top is right without that saving.
+void prepareWidgetPainting() {
+    if (qEnvironmentVariableIsEmpty("QT_NO_SUBTRACTOPAQUESIBLINGS")) qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
+}
+
 QString courseFolder(const QCommandLineParser& parser) {
     const QStringList positional = parser.positionalArguments();
     const QString folder = positional.isEmpty() ? QCoreApplication::applicationDirPath() : positional.first();
@@ -92,6 +100,7 @@ int main(int argc, char** argv) {
     }
 
     prepareWebEngine();
+    prepareWidgetPainting();
     SafeApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Zorvan");
     parser.process(app);
