@@ -13,6 +13,7 @@
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "engine/Stract.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Services.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +32,21 @@
 namespace zv {
 namespace {
 
-// Keeps the journal inside the test's folder.
+// Keeps the journal inside the test's folder; answers questions as told when
+// no message log takes them.
 class TestServices : public Services {
 public:
     explicit TestServices(QString appData) : appData_(std::move(appData)) {}
     QString specialFolder(SpecialFolder folder) const override {
         return folder == SpecialFolder::AppData ? appData_ : Services::specialFolder(folder);
     }
+    bool showQuestionBox(const QString& text, bool) override {
+        questions << text;
+        return answer;
+    }
+
+    bool answer = false;
+    QStringList questions;
 
 private:
     QString appData_;
@@ -49,7 +59,9 @@ protected:
         ASSERT_TRUE(dir_->isValid());
         test::WriteTestCourse(dir_->path());
         qputenv("ZORVAN_MESSAGE_LOG", logPath().toLocal8Bit());
-        previousServices_ = setServices(std::make_unique<TestServices>(dir_->filePath("appdata"))).release();
+        auto testServices = std::make_unique<TestServices>(dir_->filePath("appdata"));
+        services_ = testServices.get();
+        previousServices_ = setServices(std::move(testServices)).release();
         RegisterControlTypes();
         SetProgramFolder(dir_->path());
         window_ = new TfrmMain;
@@ -97,11 +109,13 @@ protected:
     static QTemporaryDir* dir_;
     static TfrmMain* window_;
     static Services* previousServices_;
+    static TestServices* services_;
 };
 
 QTemporaryDir* HostCommands::dir_ = nullptr;
 TfrmMain* HostCommands::window_ = nullptr;
 Services* HostCommands::previousServices_ = nullptr;
+TestServices* HostCommands::services_ = nullptr;
 
 // The first show lifts the window a little; later shows leave it where it is.
 TEST_F(HostCommands, LaterShowsDoNotMoveTheWindow) {
@@ -474,6 +488,45 @@ TEST_F(HostCommands, OnlyTheComposedTestPageIsGraded) {
         EXPECT_TRUE(widget("but_test_examen").isHidden()) << "no check button is left for a dropped test";
     }
     EXPECT_EQ(messages(), QStringList{});
+}
+
+// The journal through the main window's commands: the course's own template
+// before any grading, a row per graded test, and clearing only when the learner
+// says yes.
+TEST_F(HostCommands, JournalFlowsThroughTheHostCommands) {
+    const QString journalPath = dir_->filePath("appdata/ZorvanTest/Journal.htm");
+    const auto shownRows = [] { return html().Viewer()->runAndWait("document.querySelectorAll('tr').length").toInt(); };
+    QFile::remove(journalPath);
+
+    run("goto*1");
+    run("go_diary");
+    EXPECT_TRUE(shownFile().endsWith("content\\Journal.htm", Qt::CaseInsensitive)) << shownFile().toStdString();
+    EXPECT_EQ(shownRows(), 0);
+
+    for (int graded = 1; graded <= 2; ++graded) {
+        run("goto*2");
+        run("go_examen");
+        run("test_examen");
+        run("go_diary");
+        EXPECT_EQ(QFileInfo(fs::toHost(shownFile())), QFileInfo(journalPath)) << shownFile().toStdString();
+        EXPECT_EQ(shownRows(), graded);
+    }
+
+    run("clear_diary");  // the message log answers the question with its default, "no"
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(shownRows(), 2) << "a refused clearing keeps every row";
+
+    qunsetenv("ZORVAN_MESSAGE_LOG");
+    services_->answer = true;
+    run("clear_diary");
+    services_->answer = false;
+    qputenv("ZORVAN_MESSAGE_LOG", logPath().toLocal8Bit());
+    EXPECT_EQ(services_->questions, messages()) << "the same question, now answered yes";
+    EXPECT_EQ(shownRows(), 0);
+    QFile journal(journalPath);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly)) << "the cleared journal stays, as the template";
+    EXPECT_EQ(journal.readAll().toStdString(), "<html><body><table><insert></table></body></html>\r\n")
+        << "the template, written as lines";
 }
 
 }  // namespace
