@@ -8,6 +8,7 @@
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
 #include "controls/ViewPic.h"
+#include "engine/Registry.h"
 #include "engine/Stract.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
@@ -283,7 +284,7 @@ QJsonObject dumpWindow(const DumpedWindow& dumped) {
     const TTeNotebook* book = dumped.engines.isEmpty() || !dumped.engines.first()
                                   ? nullptr
                                   : dumped.engines.first()->window().PageBook();
-    QJsonObject o{{"name", window->objectName()},
+    QJsonObject o{{"name", WindowName(*window)},
                   {"description", dumped.descriptions.join(';')},
                   {"caption", window->windowTitle()},
                   {"visible", window->isVisible()},

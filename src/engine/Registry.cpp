@@ -7,17 +7,12 @@
 #include <QWidget>
 
 namespace zv {
-namespace {
 
-// Windows name themselves after their class when not named otherwise, as a
-// form streamed from its class does: zv::TfrmMain -> frmMain.
-QString windowName(const QWidget& window) {
+QString WindowName(const QWidget& window) {
     if (!window.objectName().isEmpty()) return window.objectName();
     QString name = QString::fromLatin1(window.metaObject()->className()).section(QStringLiteral("::"), -1);
     return name.startsWith(u'T') ? name.mid(1) : name;
 }
-
-}  // namespace
 
 void WriteReg(TSkStract& engine, const QString& name, const QString& value) {
     if (engine.RegistryPath().isEmpty()) return engine.ReportError(kMsgNoRegistryPath);
@@ -32,7 +27,7 @@ QString ReadReg(TSkStract& engine, const QString& name) {
     return settings::Key(engine.RegistryPath()).read(name);
 }
 
-QString PositionValueName(TSkStract& engine) { return QStringLiteral("pos_") + windowName(*engine.window().Widget()); }
+QString PositionValueName(TSkStract& engine) { return QStringLiteral("pos_") + WindowName(*engine.window().Widget()); }
 
 void SavePosition(TSkStract& engine) {
     const QRect g = engine.window().Widget()->geometry();

@@ -3,6 +3,8 @@
 // section names (`reg_dat`): single string values, and the window's position.
 #include <QString>
 
+class QWidget;
+
 namespace zv {
 
 class TSkStract;
@@ -13,6 +15,9 @@ inline const QString kMsgNoRegistryPath = QStringLiteral("WriteReg. Укажит
 void WriteReg(TSkStract& engine, const QString& name, const QString& value);
 QString ReadReg(TSkStract& engine, const QString& name);
 
+// Windows name themselves after their class when not named otherwise, as a
+// form streamed from its class does: zv::TfrmMain -> frmMain.
+QString WindowName(const QWidget& window);
 // "pos_" + the window's name: top;left;width;height;maximized (1 or 0).
 QString PositionValueName(TSkStract& engine);
 void SavePosition(TSkStract& engine);

@@ -183,8 +183,6 @@ bool TSkStract::buildDescribed() {
 void TSkStract::makeForm(const QString& name) {
     const QString colour = ini_->ReadString(name, QStringLiteral("color"), QString());
     formName_ = name.toLower();
-    // A described dialog has no class name of its own: automation knows it by its form section.
-    if (window_->Widget()->objectName().isEmpty()) window_->Widget()->setObjectName(name);
     MakeObject(window_->Widget(), name, QStringLiteral("form"));
     if (!colour.isEmpty())
         ApplyKey(name, QStringLiteral("color"), colour,

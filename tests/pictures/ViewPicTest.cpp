@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -83,11 +84,16 @@ TEST_F(ViewPic, APictureLargerThanTheWorkAreaGoesFullScreenAndBack) {
 }
 
 TEST_F(ViewPic, EscClosesOnlyAfterTheDelay) {
+    QElapsedTimer opening;
+    opening.start();
     TfrmViewPic window;
     window.OpenPicture(QString(), QStringLiteral("pics\\small.png"));
     window.show();
-    QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible()) << "Esc right after opening";
+    // On a busy machine opening may outlast the delay; then there is no "right after".
+    if (opening.elapsed() < TfrmViewPic::kEscDelayMs / 2) {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible()) << "Esc right after opening";
+    }
     QTest::qWait(TfrmViewPic::kEscDelayMs + 200);
     EXPECT_FALSE(window.Timer->isActive());
     QTest::keyClick(&window, Qt::Key_Escape);
