@@ -444,7 +444,7 @@ TEST_F(HostCommands, PrintPreviewsThePageOrTheSummarySheet) {
     run("memra*0");
     run("print");
     EXPECT_EQ(seen.previews, 1);
-    EXPECT_EQ(messages(), QStringList{QString::fromUtf8("'' - неверное целое значение")});
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8("\"\" не является целым числом")});
     run("goto*1");
 }
 
