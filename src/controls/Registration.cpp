@@ -1,6 +1,7 @@
 #include "controls/Registration.h"
 
 #include "archive/Paths.h"
+#include "controls/ArchivePages.h"
 #include "controls/FrmForm.h"
 #include "controls/HelpWindow.h"
 #include "controls/HtmlRegistration.h"
@@ -321,6 +322,7 @@ KeyTable formKeys() {
 }  // namespace
 
 void RegisterControlTypes() {
+    useArchiveForPages();
     RegisterControlClass(ObjectKind::Button, buttonClass());
     RegisterControlClass(ObjectKind::SpButton, speedButtonClass());
     RegisterControlClass(ObjectKind::Panel, panelClass());

@@ -3,6 +3,7 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/Paths.h"
+#include "controls/ArchivePages.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
 
@@ -21,6 +22,7 @@ CourseFolder::CourseFolder() {
     qputenv("ZORVAN_MESSAGE_LOG", logFile_.toLocal8Bit());
     SetProgramFolder(dir_.path());
     CloseArchive();
+    useArchiveForPages();
 }
 
 CourseFolder::~CourseFolder() {
