@@ -1,7 +1,9 @@
 #include "archive/Values.h"
 #include "platform/core/Services.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace zv;
 
@@ -170,7 +172,7 @@ TEST(Values, SplittingAndTakingText) {
 }
 
 TEST(Values, ActionArgumentAsksForAFileOnlyForOpenFile) {
-    qputenv("ZORVAN_OPEN_FILE", "Z:\\home\\chosen.txt");
+    test::ScopedEnv answer("ZORVAN_OPEN_FILE", "Z:\\home\\chosen.txt");
     const QStringList arguments = {"Pics\\A.JPG", "Open_File(.JPG)", "open_file", "open_filex", "open_file(.txt"};
     const struct {
         int index;
@@ -196,13 +198,13 @@ TEST(Values, ActionArgumentBuildsTheFilterFromTheTail) {
     };
     QStringList filters;
     auto previous = setServices(std::make_unique<Recorder>(&filters));
-    const QByteArray answer = qgetenv("ZORVAN_OPEN_FILE");
-    qunsetenv("ZORVAN_OPEN_FILE");
-    ActionArgument({"Open_File(.JPG)", "open_file", "open_file(.txt"}, 0);
-    ActionArgument({"open_file"}, 0);
-    ActionArgument({"open_file(.txt"}, 0);
+    {
+        const test::ScopedEnv noAnswer("ZORVAN_OPEN_FILE");
+        ActionArgument({"Open_File(.JPG)", "open_file", "open_file(.txt"}, 0);
+        ActionArgument({"open_file"}, 0);
+        ActionArgument({"open_file(.txt"}, 0);
+    }
     setServices(std::move(previous));
-    if (!answer.isNull()) qputenv("ZORVAN_OPEN_FILE", answer);
     EXPECT_EQ(filters, (QStringList{"*.jpg", "*", "*.txt"}));
 }
 
