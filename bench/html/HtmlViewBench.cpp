@@ -9,6 +9,7 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/Paths.h"
+#include "controls/ArchivePages.h"
 #include "platform/core/FileSystem.h"
 #include "platform/html/HtmlViewer.h"
 
@@ -87,6 +88,7 @@ struct Course {
         writeFile(archived.filePath(QStringLiteral("interface.dat")), zv::ArchiveWriter::build(members));
         zv::SetProgramFolder(archived.path());
         zv::OpenArchive(zv::AbsolutePath(QStringLiteral("interface.dat")));
+        zv::useArchiveForPages();
     }
     static QString pageName(int lesson) { return QStringLiteral("lesson%1\\page.htm").arg(lesson); }
     QUrl looseUrl(int lesson) const {

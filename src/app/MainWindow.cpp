@@ -294,10 +294,7 @@ bool TfrmMain::ShowMemraPage(const QString& topic) { return showPage(PageKind::M
 
 bool TfrmMain::showPage(PageKind kind, const QString& topic) {
     pageKind_ = kind;
-    bool ok = false;
-    const int number = topic.trimmed().toInt(&ok);
-    if (!ok) throw ConversionError(QStringLiteral("'%1' - неверное целое значение").arg(topic));
-    currentTopic_ = number;
+    currentTopic_ = ReadInteger(topic);
     currentTopicText_ = topic;
     int& saved = savedListPosition_[static_cast<int>(kind)];
     if (saved == 0 && html_) saved = html_->Position();

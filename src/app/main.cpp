@@ -7,6 +7,7 @@
 #include "app/RemoteControl.h"
 #include "app/SafeApplication.h"
 #include "archive/Paths.h"
+#include "controls/ArchivePages.h"
 #include "controls/Registration.h"
 #include "engine/Stract.h"
 #include "platform/core/Services.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     }
     SetProgramFolder(folder);
     QDir::setCurrent(folder);
+    useArchiveForPages();
     RegisterControlTypes();
     RegisterStripTypes();
     InstallPrinting();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace zv {
@@ -59,7 +60,35 @@ bool isHexDigit(QChar c) {
 // A platform colour is a 32-bit value, so at most eight hexadecimal digits.
 constexpr qsizetype kMaxColorDigits = 8;
 
+bool isDecimalDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
+
+std::optional<int> TryReadInteger(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace()) ++start;
+    QStringView digits = QStringView(text).mid(start);
+    bool negative = false;
+    if (digits.startsWith(u'-') || digits.startsWith(u'+')) {
+        negative = digits.startsWith(u'-');
+        digits = digits.mid(1);
+    }
+    const bool hex = digits.startsWith(u'$');
+    if (hex) digits = digits.mid(1);
+    const bool wellFormed =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), hex ? isHexDigit : isDecimalDigit);
+    bool ok = false;
+    const qint64 magnitude = wellFormed ? digits.toLongLong(&ok, hex ? 16 : 10) : 0;
+    const qint64 value = negative ? -magnitude : magnitude;
+    const qint64 high = hex ? std::numeric_limits<quint32>::max() : std::numeric_limits<int>::max();
+    if (!ok || value > high || value < std::numeric_limits<int>::min()) return std::nullopt;
+    return static_cast<int>(static_cast<quint32>(value));
+}
+
+int ReadInteger(const QString& text) {
+    if (const std::optional<int> value = TryReadInteger(text)) return *value;
+    throw ConversionError(QStringLiteral("\"%1\" не является целым числом").arg(text));
+}
 
 TextAlign TextAlignmentFromName(const QString& text) {
     return lookUpName(kTextAligns, text, TextAlign::Center);

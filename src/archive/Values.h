@@ -1,10 +1,11 @@
 #pragma once
-// How text in description files, options and action strings is read: alignments,
-// booleans, colours, field lists, action arguments. Free functions, no state.
+// How text in description files, options and action strings is read: integers,
+// alignments, booleans, colours, field lists, action arguments. Free functions, no state.
 #include <QColor>
 #include <QStringList>
 #include <Qt>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace zv {
@@ -24,6 +25,12 @@ enum class ControlAlign { None, Top, Bottom, Left, Right, Client, Custom };
 // A colour as the course writes it: $00BBGGRR, lowest byte red.
 using TColor = quint32;
 inline QColor toQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The platform's integer conversion, the one rule for every number the course
+// writes: blanks may lead, then an optional sign, then decimal digits or "$" and
+// hexadecimal ones (32 bits: $FFFFFFFF is -1); nothing may follow.
+std::optional<int> TryReadInteger(const QString& text);
+int ReadInteger(const QString& text);  // throws ConversionError
 
 TextAlign TextAlignmentFromName(const QString& text);
 ControlAlign ControlAlignFromName(const QString& text);

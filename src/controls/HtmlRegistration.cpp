@@ -2,14 +2,12 @@
 
 #include "controls/SkHtml.h"
 #include "controls/SkLabel.h"
-#include "engine/KeyReaders.h"
+#include "engine/KeySetters.h"
 
 #include <QMenu>
 
 namespace zv {
 namespace {
-
-void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
 
 // The window is moved by pressing on the page instead of scrolling or selecting.
 void moveWindowFromView(TSkHtml& html, bool on, TSkStract& engine) {
@@ -19,9 +17,7 @@ void moveWindowFromView(TSkHtml& html, bool on, TSkStract& engine) {
 }
 
 ControlClass htmlClass() {
-    ControlClass cls = ControlOf<ObjectKind::Html>([](QWidget* parent, QWidget*, const QString&) {
-        return new TSkHtml(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::Html>(createOn<TSkHtml>);
     // Links raise their actions through the view's own callback.
     cls.wire = [](QObject* object, TSkStract& engine) {
         static_cast<TSkHtml*>(object)->OnAction = [&engine](const RHelpAction& record) {

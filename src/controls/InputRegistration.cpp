@@ -10,32 +10,15 @@
 #include "controls/SkRadioButton.h"
 #include "controls/SkSpinEdit.h"
 #include "controls/SkTrackBar.h"
-#include "engine/KeyReaders.h"
+#include "engine/KeySetters.h"
 #include "platform/theme/TeControls.h"
 
 namespace zv {
 namespace {
 
-template <class T>
-void setActionText(T& control, const QString& action) {
-    control.actionText = action;
-}
-
-void setHint(QWidget& control, const QString& hint) { control.setToolTip(hint); }
-void setCaption(QAbstractButton& button, const QString& caption) { button.setText(caption); }
 void setChecked(QAbstractButton& button, bool checked) { button.setChecked(checked); }
-void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
-void themeObjectOnly(QWidget& control, const SkinSpec& skin, TSkStract& engine) {
-    ApplySkin(control, skin, engine, false);
-}
-void skinWithFile(QWidget& control, const SkinSpec& skin, TSkStract& engine) { ApplySkin(control, skin, engine, true); }
 
-// Created as `T(parent)`, then given the initial settings of the type's row.
-template <class T>
-T* createOn(QWidget* parent, QWidget*, const QString&) {
-    return new T(parent);
-}
-
+// Created as `T(parent)`, then given the default theme object.
 template <class T>
 T* createThemed(QWidget* parent, QWidget*, const QString&) {
     auto* control = new T(parent);

@@ -7,16 +7,6 @@
 namespace zv {
 namespace {
 
-// Looks a name up in one typed list without reporting a miss.
-template <class Interface>
-Interface* findQuietly(DispatchEngine& engine, const QString& name, const QString& type) {
-    const bool reporting = engine.ShowErrors();
-    engine.SetShowErrors(false);
-    QObject* found = engine.GetComponent(name, type);
-    engine.SetShowErrors(reporting);
-    return dynamic_cast<Interface*>(found);
-}
-
 struct Range {
     int first;
     int last;  // inclusive
@@ -47,12 +37,12 @@ void addSelections(TSkPopMenu& menu, const SelectionHistory& tree, Range range, 
 void TSkPopMenu::FillHistoryMenu(DispatchEngine& engine) {
     if (!historyBack && !historyForward && !historyFull) return;
     ClearItems();
-    if (const auto* view = findQuietly<PageHistory>(engine, linkedControl, QStringLiteral("html"))) {
+    if (const auto* view = dynamic_cast<PageHistory*>(findQuietly(engine, linkedControl, QStringLiteral("html")))) {
         const int at = view->HistoryIndex();
         if (historyBack) addPages(*this, *view, {at + 1, view->HistoryCount() - 1});
         if (historyForward) addPages(*this, *view, {0, at - 1});
     }
-    if (const auto* tree = findQuietly<SelectionHistory>(engine, linkedControl, QStringLiteral("tree"))) {
+    if (const auto* tree = dynamic_cast<SelectionHistory*>(findQuietly(engine, linkedControl, QStringLiteral("tree")))) {
         const int at = tree->HistoryPosition();
         const int last = tree->HistoryCount() - 1;
         if (historyBack) addSelections(*this, *tree, {at + 1, last}, false);

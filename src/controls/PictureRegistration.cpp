@@ -6,15 +6,13 @@
 #include "controls/SkHtml.h"
 #include "controls/SkImage.h"
 #include "controls/SkPic.h"
-#include "engine/KeyReaders.h"
+#include "engine/KeySetters.h"
 #include "platform/core/Services.h"
 
 #include <QMenu>
 
 namespace zv {
 namespace {
-
-void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
 
 // A picture that cannot be read is shown as a message; the window is still built.
 template <class Control, void (Control::*load)(const QString&)>
@@ -37,12 +35,10 @@ void moveWindowFromImage(TSkImage& image, bool on, TSkStract& engine) {
 }
 
 ControlClass imageClass() {
-    ControlClass cls = ControlOf<ObjectKind::Image>([](QWidget* parent, QWidget*, const QString&) {
-        return new TSkImage(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::Image>(createOn<TSkImage>);
     cls.wire = WireClick<TSkImage>(&TSkImage::clicked);
     cls.keys = KeysOf<TSkImage>()
-                   .add("action", read::Text{}, [](TSkImage& i, const QString& v) { i.actionText = v; })
+                   .add("action", read::Text{}, setActionText<TSkImage>)
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("load", read::Text{}, loadQuietly<TSkImage, &TSkImage::LoadPicture>)
                    .add("scale", read::Boolean{false}, &TSkImage::SetScale)
@@ -56,9 +52,7 @@ ControlClass imageClass() {
 }
 
 ControlClass gifClass() {
-    ControlClass cls = ControlOf<ObjectKind::Gif>([](QWidget* parent, QWidget*, const QString&) {
-        return new TSkGif(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::Gif>(createOn<TSkGif>);
     cls.keys = KeysOf<TSkGif>()
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("load", read::Text{}, loadQuietly<TSkGif, &TSkGif::LoadGif>)
@@ -67,13 +61,10 @@ ControlClass gifClass() {
 }
 
 ControlClass picClass() {
-    ControlClass cls = ControlOf<ObjectKind::Pic>([](QWidget* parent, QWidget*, const QString&) {
-        return new TSkPic(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::Pic>(createOn<TSkPic>);
     cls.keys = KeysOf<TSkPic>()
                    .add("anchor", read::Placement{}, placeOnly)
-                   .add("skin", read::Skin{},
-                        [](TSkPic& pic, const SkinSpec& skin, TSkStract& engine) { ApplySkin(pic, skin, engine, false); })
+                   .add("skin", read::Skin{}, themeObjectOnly)
                    .table();
     return cls;
 }

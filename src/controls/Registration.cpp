@@ -1,6 +1,7 @@
 #include "controls/Registration.h"
 
 #include "archive/Paths.h"
+#include "controls/ArchivePages.h"
 #include "controls/FrmForm.h"
 #include "controls/HelpWindow.h"
 #include "controls/HtmlRegistration.h"
@@ -14,8 +15,9 @@
 #include "controls/SkParPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkSplitter.h"
+#include "controls/SkTreeView.h"
 #include "controls/TreeRegistration.h"
-#include "engine/KeyReaders.h"
+#include "engine/KeySetters.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
@@ -90,30 +92,10 @@ private:
     QMetaObject::Connection resized_;
 };
 
-// ---- shared setters ----------------------------------------------------------
+// ---- setters of these types ------------------------------------------------------
 
-template <class T>
-void setActionText(T& control, const QString& action) {
-    control.actionText = action;
-}
-
-void setHint(QWidget& control, const QString& hint) {
-    control.setToolTip(hint);
-}
-void setCaption(QAbstractButton& button, const QString& caption) {
-    button.setText(caption);
-}
 void applyFont(QWidget& control, const FontSpec& font) {
     ApplyFont(control, font);
-}
-void themeObjectOnly(QWidget& control, const SkinSpec& skin, TSkStract& engine) {
-    ApplySkin(control, skin, engine, false);
-}
-void skinWithFile(QWidget& control, const SkinSpec& skin, TSkStract& engine) {
-    ApplySkin(control, skin, engine, true);
-}
-void placeOnly(QWidget& control, const AnchorSpec& anchor) {
-    ApplyAnchor(control, anchor);
 }
 
 // Panels left open along an axis stay centred along it.
@@ -122,13 +104,6 @@ void placePanel(Panel& panel, const AnchorSpec& anchor) {
     const OpenAxes open = ApplyAnchor(panel, anchor);
     if (open.horizontal) panel.SetCenterHorz(true);
     if (open.vertical) panel.SetCenterVert(true);
-}
-
-template <int SizeConstraints::*Field>
-void setConstraint(QWidget& control, int value) {
-    SizeConstraints limits = layout::constraints(&control);
-    limits.*Field = value;
-    layout::setConstraints(&control, limits);
 }
 
 // Panels take "N" or "N%" for their width and height.
@@ -166,11 +141,6 @@ void retakePercent(TParentPanel& panel) {
 
 // ---- the control types -------------------------------------------------------
 
-template <class T>
-T* createOn(QWidget* parent, QWidget*, const QString&) {
-    return new T(parent);
-}
-
 ControlClass buttonClass() {
     ControlClass cls = ControlOf<ObjectKind::Button>(createOn<TSkButton>);
     cls.wire = WireClick<TSkButton>(&QAbstractButton::clicked);
@@ -207,6 +177,11 @@ ControlClass speedButtonClass() {
             .add("menu", read::ObjectAs<ObjectKind::PopMenu, QMenu>{},
                  &TTeSpeedButton::setChevronMenu)
             .add("skin", read::Skin{}, themeObjectOnly)
+            // The named tree's next and previous buttons.
+            .add("but_next_tree", read::Object<ObjectKind::Tree>{},
+                 [](TSkSpeedButton& b, TSkTree* t) { t->SetNextButton(&b); })
+            .add("but_prev_tree", read::Object<ObjectKind::Tree>{},
+                 [](TSkSpeedButton& b, TSkTree* t) { t->SetPrevButton(&b); })
             .table();
     return cls;
 }
@@ -347,6 +322,7 @@ KeyTable formKeys() {
 }  // namespace
 
 void RegisterControlTypes() {
+    useArchiveForPages();
     RegisterControlClass(ObjectKind::Button, buttonClass());
     RegisterControlClass(ObjectKind::SpButton, speedButtonClass());
     RegisterControlClass(ObjectKind::Panel, panelClass());

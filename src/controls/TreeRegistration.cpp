@@ -4,26 +4,11 @@
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
-#include "engine/KeyReaders.h"
+#include "engine/KeySetters.h"
 #include "platform/core/Services.h"
-#include "platform/theme/Layout.h"
 
 namespace zv {
 namespace {
-
-template <class T>
-T* createOn(QWidget* parent, QWidget*, const QString&) {
-    return new T(parent);
-}
-
-template <int SizeConstraints::*Field>
-void setConstraint(QWidget& control, int value) {
-    SizeConstraints limits = layout::constraints(&control);
-    limits.*Field = value;
-    layout::setConstraints(&control, limits);
-}
-
-void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
 
 // A picture that cannot be read is shown and ends the loading; the window is
 // still built, with the nodes read so far.
@@ -77,7 +62,7 @@ ControlClass treeClass() {
                    .add("max_width", read::Integer{}, setConstraint<&SizeConstraints::maxWidth>)
                    .add("max_height", read::Integer{}, setConstraint<&SizeConstraints::maxHeight>)
                    .add("anchor", read::Placement{}, placeOnly)
-                   .add("action", read::Text{}, [](TSkTree& t, const QString& v) { t.actionText = v; })
+                   .add("action", read::Text{}, setActionText<TSkTree>)
                    .add("load", read::FileName{}, loadTree)
                    .add("bordur", read::Boolean{true}, &TSkTree::SetBorder)
                    .add("open_block", read::Boolean{false}, &TSkTree::SetOpenBlock)
@@ -90,8 +75,7 @@ ControlClass treeClass() {
                         [](TSkTree& t, TSkSpeedButton* b) { t.SetNextButton(b); })
                    .add("but_prev", read::Object<ObjectKind::SpButton>{},
                         [](TSkTree& t, TSkSpeedButton* b) { t.SetPrevButton(b); })
-                   .add("skin", read::Skin{},
-                        [](TSkTree& t, const SkinSpec& s, TSkStract& e) { ApplySkin(t, s, e, false); })
+                   .add("skin", read::Skin{}, themeObjectOnly)
                    .table();
     return cls;
 }
@@ -111,7 +95,7 @@ ControlClass treeExClass() {
     cls.wire = wireTreeEx;
     cls.keys = KeysOf<TSkTreeEx>()
                    .add("anchor", read::Placement{}, placeOnly)
-                   .add("action", read::Text{}, [](TSkTreeEx& t, const QString& v) { t.actionText = v; })
+                   .add("action", read::Text{}, setActionText<TSkTreeEx>)
                    .add("load", read::FileName{}, &TSkTreeEx::LoadTreeFile)
                    .add("min_width", read::Integer{}, setConstraint<&SizeConstraints::minWidth>)
                    .add("min_height", read::Integer{}, setConstraint<&SizeConstraints::minHeight>)
@@ -128,29 +112,11 @@ ControlClass treeExClass() {
     return cls;
 }
 
-// but_next_tree / but_prev_tree on a speed button: the named tree's buttons.
-void addTreeButtonKeys() {
-    const ControlClass* registered = FindControlClass(ObjectKind::SpButton);
-    if (!registered)
-        return;
-    ControlClass cls = *registered;
-    const KeyTable extra = KeysOf<TSkSpeedButton>()
-                               .add("but_next_tree", read::Object<ObjectKind::Tree>{},
-                                    [](TSkSpeedButton& b, TSkTree* t) { t->SetNextButton(&b); })
-                               .add("but_prev_tree", read::Object<ObjectKind::Tree>{},
-                                    [](TSkSpeedButton& b, TSkTree* t) { t->SetPrevButton(&b); })
-                               .table();
-    for (const QString& name : extra.names())
-        cls.keys.add(name, *extra.find(name), *extra.info(name));
-    RegisterControlClass(ObjectKind::SpButton, std::move(cls));
-}
-
 }  // namespace
 
 void RegisterTreeTypes() {
     RegisterControlClass(ObjectKind::Tree, treeClass());
     RegisterControlClass(ObjectKind::TreeEx, treeExClass());
-    addTreeButtonKeys();
 }
 
 }  // namespace zv

@@ -42,7 +42,7 @@ int TArrayInt::SumValues() const {
 
 int TArrayInt::FillValues(const QString& text, const QString& separator) {
     const QStringList pieces = SplitPieces(text, separator);
-    for (const QString& piece : pieces) Add(IntegerOrThrow(piece));
+    for (const QString& piece : pieces) Add(ReadInteger(piece));
     return int(pieces.size());
 }
 
@@ -61,7 +61,7 @@ void TArrayInt::FillNames(const QString& text, const QString& separator, int fir
 
 void TArrayInt::FillKinds(const QString& text, const QString& separator, int firstIndex) {
     fillFrom(text, separator, firstIndex,
-             [](Entry& e, const QString& piece) { e.kind = IntegerOrThrow(piece); });
+             [](Entry& e, const QString& piece) { e.kind = ReadInteger(piece); });
 }
 
 void TArrayInt::Shuffle(int n, QRandomGenerator& random) {

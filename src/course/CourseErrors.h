@@ -1,9 +1,8 @@
 #pragma once
-// Errors and number reading shared by the course containers.
+// Errors shared by the course containers.
 #include "archive/Values.h"
 
 #include <QString>
-#include <optional>
 #include <stdexcept>
 
 namespace zv {
@@ -18,10 +17,5 @@ public:
 inline void CheckListIndex(int index, qsizetype count) {
     if (index < 0 || index >= count) throw ListIndexError(index);
 }
-
-// A decimal integer as course options write it: leading blanks allowed, nothing after.
-std::optional<int> OptionInteger(const QString& text);
-// The same, raising the conversion error for anything that is not a number.
-int IntegerOrThrow(const QString& text);
 
 }  // namespace zv

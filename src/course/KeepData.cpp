@@ -1,6 +1,6 @@
 #include "course/KeepData.h"
 
-#include "course/CourseErrors.h"
+#include "archive/Values.h"
 #include "platform/core/Codec.h"
 
 #include <QRegularExpression>
@@ -23,6 +23,6 @@ QString TKeepData::ReadText(const QString& key) const {
     return {};
 }
 
-int TKeepData::ReadInt(const QString& key) const { return OptionInteger(ReadText(key)).value_or(0); }
+int TKeepData::ReadInt(const QString& key) const { return TryReadInteger(ReadText(key)).value_or(0); }
 
 }  // namespace zv

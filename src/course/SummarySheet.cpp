@@ -13,12 +13,7 @@ QString slotMark(int k) { return QStringLiteral("<x%1>").arg(k); }
 
 }  // namespace
 
-int SummaryPictureCount(const QString& text) {
-    bool ok = false;
-    const int count = text.trimmed().toInt(&ok, 10);
-    if (!ok) throw ConversionError(QStringLiteral("'%1' - неверное целое значение").arg(text));
-    return count;
-}
+int SummaryPictureCount(const QString& count) { return ReadInteger(count.trimmed()); }
 
 QString SummaryPicture(const QString& pictureName) {
     // "#" would start a fragment in the picture's address; the file name keeps it.

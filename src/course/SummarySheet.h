@@ -19,16 +19,16 @@ struct SummaryTemplates {
     QString secondBody;
 };
 
-// The number of pictures as the memra element's `count` gives it; text that is
-// not a decimal integer raises ConversionError.
+// The number of pictures as the memra element's `count` gives it: an integer,
+// blanks around it allowed (an attribute is often written " 2 "); anything else
+// raises ConversionError.
 int SummaryPictureCount(const QString& count);
 
 // The picture element of a slot; an empty name gives the empty-slot picture.
 QString SummaryPicture(const QString& pictureName);
 
 // The sheet for the pictures `pictureBase` with "#1", "#2" ... before its
-// extension. `count` is the memra element's text: one that is not a decimal
-// integer raises ConversionError.
+// extension. `count` is read by SummaryPictureCount.
 QString BuildSummarySheet(const SummaryTemplates& templates, const QString& pictureBase, const QString& count);
 
 }  // namespace zv

@@ -185,15 +185,6 @@ void deleteFavorite(CommandCall& c) {
     if (TSkFavorites* favorites = c.engine.Favorites()) favorites->DeleteFavorite(c.command.text);
 }
 
-// A quiet lookup: the anchor control may be a button or a speed button.
-QObject* findQuietly(DispatchEngine& engine, const QString& name, const QString& type) {
-    const bool reporting = engine.ShowErrors();
-    engine.SetShowErrors(false);
-    QObject* found = engine.GetComponent(name, type);
-    engine.SetShowErrors(reporting);
-    return found;
-}
-
 // Without an anchor of its own (a hot key), the menu drops below the control
 // named in A1; failing that, it opens at the screen's top-left corner.
 void menuShow(CommandCall& c) {
@@ -203,6 +194,7 @@ void menuShow(CommandCall& c) {
     RHelpAction& at = c.anchor;
     const bool anchored = at.anchorHeight != 0 || at.anchorLeft != 0 || at.anchorTop != 0;
     if (!anchored && !c.a1.isEmpty()) {
+        // Quiet lookups: the anchor control may be a button or a speed button.
         QObject* control = findQuietly(c.engine, c.a1, QStringLiteral("button"));
         if (!control) control = findQuietly(c.engine, c.a1, QStringLiteral("sp_button"));
         if (const QWidget* w = widget(control)) {
@@ -507,6 +499,14 @@ void runDialog(QWidget* owner, const QString& descriptionFile) {
 DispatchHooks& dispatchHooks() {
     static DispatchHooks hooks{endProgram, openHelp, startFile, runDialog, {}, {}, {}};
     return hooks;
+}
+
+QObject* findQuietly(DispatchEngine& engine, const QString& name, const QString& type) {
+    const bool reporting = engine.ShowErrors();
+    engine.SetShowErrors(false);
+    QObject* found = engine.GetComponent(name, type);
+    engine.SetShowErrors(reporting);
+    return found;
 }
 
 void Dispatcher::ExecAction(const RHelpAction& record) {

@@ -66,6 +66,9 @@ struct DispatchHooks {
 };
 DispatchHooks& dispatchHooks();
 
+// GetComponent without reporting a miss, for lookups that may rightly find nothing.
+QObject* findQuietly(DispatchEngine& engine, const QString& name, const QString& type);
+
 // One command a dispatcher or a host runs, as the course checker and the
 // generated reference see it.
 struct CommandInfo {

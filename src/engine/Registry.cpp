@@ -46,10 +46,9 @@ bool ReadPosition(TSkStract& engine) {
     QString rest = ReadReg(engine, PositionValueName(engine));
     int fields[4];
     for (int& field : fields) {
-        const QString text = SplitFirst(rest, QStringLiteral(";")).trimmed();
-        bool ok = false;
-        field = text.toInt(&ok);
-        if (!ok) return false;
+        const std::optional<int> number = TryReadInteger(SplitFirst(rest, QStringLiteral(";")));
+        if (!number) return false;
+        field = *number;
     }
     engine.window().Widget()->setGeometry(fields[1], fields[0], fields[2], fields[3]);
     return true;

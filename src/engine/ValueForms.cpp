@@ -5,47 +5,8 @@
 #include <QHash>
 #include <QPalette>
 #include <QWidget>
-#include <algorithm>
-#include <limits>
 
 namespace zv {
-namespace {
-
-ConversionError notAnInteger(const QString& text) {
-    return ConversionError(QStringLiteral("\"%1\" не является целым числом").arg(text));
-}
-
-}  // namespace
-
-int ReadInteger(const QString& text) {
-    // Blanks may lead, as in the platform's conversion, but not trail.
-    qsizetype start = 0;
-    while (start < text.size() && text[start].isSpace()) ++start;
-    QStringView digits = QStringView(text).mid(start);
-    bool negative = false;
-    if (digits.startsWith(u'-') || digits.startsWith(u'+')) {
-        negative = digits.startsWith(u'-');
-        digits = digits.mid(1);
-    }
-    int base = 10;
-    if (digits.startsWith(u'$')) {
-        base = 16;
-        digits = digits.mid(1);
-    }
-    const bool wellFormed =
-        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [base](QChar c) {
-            return c.isDigit() || (base == 16 && QStringView(u"abcdefABCDEF").contains(c));
-        });
-    bool ok = false;
-    const qint64 magnitude = wellFormed ? digits.toLongLong(&ok, base) : 0;
-    const qint64 value = negative ? -magnitude : magnitude;
-    // Hexadecimal values fill 32 bits ($FFFFFFFF is -1), as the platform reads them.
-    const qint64 high =
-        base == 16 ? std::numeric_limits<quint32>::max() : std::numeric_limits<int>::max();
-    if (!ok || value > high || value < std::numeric_limits<int>::min()) throw notAnInteger(text);
-    return static_cast<int>(static_cast<quint32>(value));
-}
-
 FontSpec ReadFontSpec(const QString& text) {
     QString rest = text;
     FontSpec wanted;

@@ -1,7 +1,8 @@
 #pragma once
-// The value forms that description keys share, each read in one place: integers,
-// font, skin and placement specifications, cursors. A number or colour that
-// cannot be read throws ConversionError, which ends the building of a window.
+// The value forms that description keys share, each read in one place: font,
+// skin and placement specifications, cursors (integers: archive/Values). A number
+// or colour that cannot be read throws ConversionError, which ends the building
+// of a window.
 #include "archive/Values.h"
 
 #include <QColor>
@@ -13,9 +14,6 @@
 class QWidget;
 
 namespace zv {
-
-// Decimal, or hexadecimal after "$"; an optional sign; blanks before it allowed.
-int ReadInteger(const QString& text);  // throws ConversionError
 
 // "name*size*colour*style": empty parts leave that part of the font alone; a
 // non-empty style is any mix of the letters i, b, u and replaces the old style.

@@ -1,6 +1,6 @@
 #include "strips/StripRegistration.h"
 
-#include "engine/KeyReaders.h"
+#include "engine/KeySetters.h"
 #include "platform/html/HtmlViewer.h"
 #include "strips/Diagram.h"
 #include "strips/HtmlGrid.h"
@@ -12,16 +12,12 @@
 namespace zv {
 namespace {
 
-void placeOnly(QWidget& control, const AnchorSpec& anchor) { ApplyAnchor(control, anchor); }
-
 // Colours, fonts, margins and the strip go to each bar as it is made, so they
 // act only when written before `load`.
 ControlClass diagramClass() {
-    ControlClass cls = ControlOf<ObjectKind::Diagram>([](QWidget* parent, QWidget*, const QString&) {
-        return new TskDiagram(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::Diagram>(createOn<TskDiagram>);
     cls.keys = KeysOf<TskDiagram>()
-                   .add("hint", read::Text{}, &QWidget::setToolTip)
+                   .add("hint", read::Text{}, setHint)
                    .add("max", read::Integer{}, [](TskDiagram& d, int v) { d.RaiseMaximum(v); })
                    .add("height_line", read::Integer{}, &TskDiagram::SetBarHeight)
                    .add("color_separat", read::Colour{}, [](TskDiagram& d, const QColor& c) { d.stripColor = c; })
@@ -78,9 +74,7 @@ ControlClass htmlGridClass() {
 }
 
 ControlClass gridClass() {
-    ControlClass cls = ControlOf<ObjectKind::Grid>([](QWidget* parent, QWidget*, const QString&) {
-        return new TSkGrid(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::Grid>(createOn<TSkGrid>);
     const auto colour = [](QColor TSkGrid::*field) {
         return [field](TSkGrid& g, const QColor& c) {
             g.*field = c;
@@ -100,17 +94,14 @@ ControlClass gridClass() {
                    .add("width_cell", read::Integer{}, &TSkGrid::SetDefaultColumnWidth)
                    .add("print_column", read::Integer{}, [](TSkGrid& g, int v) { g.columnsPerPage = v; })
                    .add("load", read::Text{}, &TSkGrid::LoadTable)
-                   .add("skin", read::Skin{},
-                        [](TSkGrid& g, const SkinSpec& skin, TSkStract& engine) { ApplySkin(g, skin, engine, false); })
+                   .add("skin", read::Skin{}, themeObjectOnly)
                    .add("anchor", read::Placement{}, placeOnly)
                    .table();
     return cls;
 }
 
 ControlClass listImgClass() {
-    ControlClass cls = ControlOf<ObjectKind::ListImg>([](QWidget* parent, QWidget*, const QString&) {
-        return new TListImg(parent);
-    });
+    ControlClass cls = ControlOf<ObjectKind::ListImg>(createOn<TListImg>);
     cls.wire = [](QObject* object, TSkStract& engine) {
         static_cast<TListImg*>(object)->OnAction = [&engine](const RHelpAction& record) { engine.ExecAction(record); };
     };

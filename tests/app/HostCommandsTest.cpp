@@ -18,6 +18,9 @@
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
 #include "print/PreviewForm.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
+#include "support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,7 +61,7 @@ protected:
         dir_ = new QTemporaryDir;
         ASSERT_TRUE(dir_->isValid());
         test::WriteTestCourse(dir_->path());
-        qputenv("ZORVAN_MESSAGE_LOG", logPath().toLocal8Bit());
+        log_ = new test::MessageLog;
         auto testServices = std::make_unique<TestServices>(dir_->filePath("appdata"));
         services_ = testServices.get();
         previousServices_ = setServices(std::move(testServices)).release();
@@ -72,18 +75,14 @@ protected:
         delete window_;
         window_ = nullptr;
         setServices(std::unique_ptr<Services>(previousServices_));
-        qunsetenv("ZORVAN_MESSAGE_LOG");
+        delete log_;
+        log_ = nullptr;
         delete dir_;
         dir_ = nullptr;
     }
-    void SetUp() override { QFile::remove(logPath()); }
+    void SetUp() override { log_->clear(); }
 
-    static QString logPath() { return dir_->filePath("messages.log"); }
-    static QStringList messages() {
-        QFile log(logPath());
-        if (!log.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    static QStringList messages() { return log_->messages(); }
 
     static void run(const QString& action) { window_->HostAction({action}); }
     static TSkStract& engine() { return *window_->currentEngine(); }
@@ -107,12 +106,14 @@ protected:
     static int scrolled() { return html().Viewer()->runAndWait("Math.round(window.scrollY)").toInt(); }
 
     static QTemporaryDir* dir_;
+    static test::MessageLog* log_;
     static TfrmMain* window_;
     static Services* previousServices_;
     static TestServices* services_;
 };
 
 QTemporaryDir* HostCommands::dir_ = nullptr;
+test::MessageLog* HostCommands::log_ = nullptr;
 TfrmMain* HostCommands::window_ = nullptr;
 Services* HostCommands::previousServices_ = nullptr;
 TestServices* HostCommands::services_ = nullptr;
@@ -173,7 +174,7 @@ TEST_F(HostCommands, UnknownCommandsShowTheirNameAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        QFile::remove(logPath());
+        log_->clear();
         run(c.action);
         EXPECT_EQ(messages(), QStringList{c.shown});
         EXPECT_TRUE(objectNames().contains("lbl_other")) << "the page changed";
@@ -413,10 +414,8 @@ TEST_F(HostCommands, PrintModeEnablesThePrintButton) {
 // the summary's picture sheet, and a summary without a picture count is
 // reported, with nothing shown.
 TEST_F(HostCommands, PrintPreviewsThePageOrTheSummarySheet) {
-    QFile description(dir_->filePath("struct_print.txt"));
-    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-    description.write("[frm_print]\ntype=form\n[ScrollBox]\ntype=scroll_box\nalign=client\n");
-    description.close();
+    test::writeFile(dir_->filePath("struct_print.txt"),
+                    "[frm_print]\ntype=form\n[ScrollBox]\ntype=scroll_box\nalign=client\n");
     struct Seen {
         int previews = 0;
         int pages = 0;
@@ -444,7 +443,7 @@ TEST_F(HostCommands, PrintPreviewsThePageOrTheSummarySheet) {
     run("memra*0");
     run("print");
     EXPECT_EQ(seen.previews, 1);
-    EXPECT_EQ(messages(), QStringList{QString::fromUtf8("'' - неверное целое значение")});
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8("\"\" не является целым числом")});
     run("goto*1");
 }
 
@@ -463,10 +462,7 @@ TEST_F(HostCommands, BeforeTestShowsItsPage) {
 // view) is dropped, so the other page is never graded as a test without answers.
 TEST_F(HostCommands, OnlyTheComposedTestPageIsGraded) {
     const QString journalPath = dir_->filePath("appdata/ZorvanTest/Journal.htm");
-    const auto journalRows = [&journalPath] {
-        QFile journal(journalPath);
-        return journal.open(QIODevice::ReadOnly) ? int(journal.readAll().count("<tr")) : 0;
-    };
+    const auto journalRows = [&journalPath] { return int(test::readFile(journalPath).count("<tr")); };
     const struct {
         const char* what;
         std::function<void()> replacePage;
@@ -516,11 +512,12 @@ TEST_F(HostCommands, JournalFlowsThroughTheHostCommands) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(shownRows(), 2) << "a refused clearing keeps every row";
 
-    qunsetenv("ZORVAN_MESSAGE_LOG");
-    services_->answer = true;
-    run("clear_diary");
-    services_->answer = false;
-    qputenv("ZORVAN_MESSAGE_LOG", logPath().toLocal8Bit());
+    {
+        const test::ScopedEnv asked("ZORVAN_MESSAGE_LOG");  // the question reaches the test's services
+        services_->answer = true;
+        run("clear_diary");
+        services_->answer = false;
+    }
     EXPECT_EQ(services_->questions, messages()) << "the same question, now answered yes";
     EXPECT_EQ(shownRows(), 0);
     QFile journal(journalPath);

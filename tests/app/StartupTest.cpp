@@ -8,9 +8,10 @@
 #include "controls/Registration.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Settings.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@
 
 namespace zv {
 namespace {
+
+using test::writeFile;
 
 // An archive written from its layout: "BMA", 4 reserved bytes, the directory
 // offset in 8 bytes, the members' bytes, then one directory entry a member.
@@ -43,31 +46,15 @@ QByteArray archiveOf(const QList<QPair<QByteArray, QByteArray>>& members) {
     return data + QByteArray(offset, 8) + body + directory;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A start-up that writes its messages to a log of its own.
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        qputenv("ZORVAN_MESSAGE_LOG", logPath().toLocal8Bit());
         RegisterControlTypes();
     }
-    void TearDown() override {
-        qputenv("ZORVAN_MESSAGE_LOG", "/dev/null");
-        CloseArchive();
-    }
-    QString logPath() const { return dir_.filePath("messages.log"); }
-    QStringList messages() const {
-        QFile log(logPath());
-        if (!log.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    void TearDown() override { CloseArchive(); }
+    QStringList messages() const { return log_.messages(); }
     // A fresh course folder for each case.
     QString folder(const QString& name) {
         const QString path = dir_.filePath(name);
@@ -75,11 +62,12 @@ protected:
         return path;
     }
     void startOn(const QString& path) {
-        QFile::remove(logPath());
+        log_.clear();
         SetProgramFolder(path);
     }
 
     QTemporaryDir dir_;
+    test::MessageLog log_;
 };
 
 QByteArray description() { return "[frm_main]\r\ntype=form\r\n"; }

@@ -1,6 +1,7 @@
 #include "TestCourse.h"
 
 #include "platform/core/Codec.h"
+#include "support/SearchWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,72 +295,6 @@ type=html
 align=client
 )";
 
-const char* const kSearching = R"([frm_find]
-type=form
-caption=Поиск
-
-[ed_find]
-type=edit_box
-left=10
-top=10
-width=300
-height=24
-action=work_find
-
-[but_find]
-type=sp_button
-left=320
-top=10
-width=80
-height=24
-caption=Поиск
-action=work_find
-
-[rb_curent]
-type=r_button
-left=10
-top=40
-width=90
-height=20
-
-[rb_all]
-type=r_button
-left=100
-top=40
-width=90
-height=20
-check=1
-
-[rb_info]
-type=r_button
-left=190
-top=40
-width=90
-height=20
-
-[rb_memra]
-type=r_button
-left=280
-top=40
-width=90
-height=20
-
-[progress]
-type=progress_bar
-left=10
-top=70
-width=300
-height=12
-
-[tree_rez]
-type=tree
-left=10
-top=90
-width=400
-height=300
-action=show
-)";
-
 QString page(const QString& title) {
     return QStringLiteral("<html><head><title>%1</title></head><body><p>%1</p></body></html>\n").arg(title);
 }
@@ -372,7 +307,7 @@ void WriteTestCourse(const QString& folder) {
     write(folder, "struct_other.txt", kOther);
     write(folder, "struct_show.txt", kShow);
     write(folder, "struct_read.txt", kRead);
-    write(folder, "struct_searching.txt", kSearching);
+    write(folder, "struct_searching.txt", kSearchWindowDescription);
     write(folder, "info/topic.xml", kTopicXml);
     write(folder, "lists/toc.txt", kToc);
     write(folder, "info/header.html", "<html><head><title>Список</title></head><body><ul>\n");

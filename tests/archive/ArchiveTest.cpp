@@ -4,6 +4,8 @@
 #include "archive/Paths.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,8 +36,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         QDir(dir_.path()).mkpath("course");
-        previousLog_ = qgetenv("ZORVAN_MESSAGE_LOG");
-        qputenv("ZORVAN_MESSAGE_LOG", (dir_.path() + "/messages.log").toUtf8());
         SetProgramFolder(hostPath("course"));
         // As at start: an open attempt sets the base folder even when there is no archive.
         OpenArchive(winPath("course/interface.dat"));
@@ -43,7 +43,6 @@ protected:
     void TearDown() override {
         CloseArchive();
         SetProgramFolder({});
-        qputenv("ZORVAN_MESSAGE_LOG", previousLog_);
     }
 
     QString hostPath(const QString& relative) const { return dir_.path() + '/' + relative; }
@@ -51,10 +50,7 @@ protected:
     QString winPath(const QString& relative) const { return fs::toWindows(hostPath(relative)); }
 
     void writeFile(const QString& relative, const QByteArray& bytes) const {
-        QDir().mkpath(QFileInfo(hostPath(relative)).path());
-        QFile f(hostPath(relative));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        test::writeFile(hostPath(relative), bytes);
     }
     bool openArchive(const QByteArray& bytes) {
         writeFile("course/interface.dat", bytes);
@@ -62,11 +58,7 @@ protected:
     }
     bool openArchive(const std::vector<Member>& members) { return openArchive(ArchiveWriter::build(members)); }
 
-    QStringList messages() const {
-        QFile log(hostPath("messages.log"));
-        if (!log.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return log_.messages(); }
     QByteArray load(const QString& name) const {
         QByteArray bytes("untouched");
         LoadMember(bytes, name);
@@ -74,7 +66,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QByteArray previousLog_;
+    test::MessageLog log_;
 };
 
 const std::vector<Member> kSample = {
@@ -118,7 +110,7 @@ TEST_F(ArchiveTest, DamagedFilesAreRefusedAndLeaveTheArchiveClosed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(openArchive(kSample));
-        QFile::remove(hostPath("messages.log"));
+        log_.clear();
         EXPECT_FALSE(openArchive(c.bytes));
         EXPECT_EQ(messages(), c.messages);
         EXPECT_TRUE(ArchiveName().isEmpty());

@@ -1,9 +1,55 @@
 #include "archive/Values.h"
 #include "platform/core/Services.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace zv;
+
+struct IntegerCase {
+    const char* text;
+    std::optional<int> expected;  // none: a conversion error
+};
+
+TEST(Values, IntegersAsThePlatformReadsThem) {
+    const IntegerCase cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+5", 5},
+        {"  12", 12},
+        {"\t12", 12},
+        {" -$1A", -26},
+        {"$FF", 255},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"$100000000", {}},
+        {"12 ", {}},
+        {"1 2", {}},
+        {"- 1", {}},
+        {"", {}},
+        {"$", {}},
+        {"-", {}},
+        {"0x10", {}},
+        {"1e3", {}},
+        {"12px", {}},
+        {"١٢", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(TryReadInteger(text), c.expected);
+        if (c.expected)
+            EXPECT_EQ(ReadInteger(text), *c.expected);
+        else
+            EXPECT_THROW(ReadInteger(text), ConversionError);
+    }
+}
 
 TEST(Values, AlignmentNamesMatchWholeInAnyCase) {
     const struct {
@@ -126,7 +172,7 @@ TEST(Values, SplittingAndTakingText) {
 }
 
 TEST(Values, ActionArgumentAsksForAFileOnlyForOpenFile) {
-    qputenv("ZORVAN_OPEN_FILE", "Z:\\home\\chosen.txt");
+    test::ScopedEnv answer("ZORVAN_OPEN_FILE", "Z:\\home\\chosen.txt");
     const QStringList arguments = {"Pics\\A.JPG", "Open_File(.JPG)", "open_file", "open_filex", "open_file(.txt"};
     const struct {
         int index;
@@ -136,9 +182,8 @@ TEST(Values, ActionArgumentAsksForAFileOnlyForOpenFile) {
         {3, "open_filex"},  {4, "Z:\\home\\chosen.txt"}, {5, ""}, {-1, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ActionArgument(arguments, c.index), c.result) << c.index;
-    qputenv("ZORVAN_OPEN_FILE", "");
+    answer.set("");
     EXPECT_EQ(ActionArgument(arguments, 1), "");
-    qunsetenv("ZORVAN_OPEN_FILE");
 }
 
 TEST(Values, ActionArgumentBuildsTheFilterFromTheTail) {
@@ -153,13 +198,13 @@ TEST(Values, ActionArgumentBuildsTheFilterFromTheTail) {
     };
     QStringList filters;
     auto previous = setServices(std::make_unique<Recorder>(&filters));
-    const QByteArray answer = qgetenv("ZORVAN_OPEN_FILE");
-    qunsetenv("ZORVAN_OPEN_FILE");
-    ActionArgument({"Open_File(.JPG)", "open_file", "open_file(.txt"}, 0);
-    ActionArgument({"open_file"}, 0);
-    ActionArgument({"open_file(.txt"}, 0);
+    {
+        const test::ScopedEnv noAnswer("ZORVAN_OPEN_FILE");
+        ActionArgument({"Open_File(.JPG)", "open_file", "open_file(.txt"}, 0);
+        ActionArgument({"open_file"}, 0);
+        ActionArgument({"open_file(.txt"}, 0);
+    }
     setServices(std::move(previous));
-    if (!answer.isNull()) qputenv("ZORVAN_OPEN_FILE", answer);
     EXPECT_EQ(filters, (QStringList{"*.jpg", "*", "*.txt"}));
 }
 

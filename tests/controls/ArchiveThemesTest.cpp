@@ -7,9 +7,9 @@
 #include "platform/core/FileSystem.h"
 #include "platform/theme/ThemeFile.h"
 #include "platform/theme/ThemeLink.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,12 +20,9 @@ namespace {
 class ArchiveThemes : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QByteArray previousLog;
+    test::MessageLog log;
 
     void SetUp() override {
-        QDir(dir.path()).mkpath("course");
-        previousLog = qgetenv("ZORVAN_MESSAGE_LOG");
-        qputenv("ZORVAN_MESSAGE_LOG", (dir.path() + "/messages.log").toUtf8());
         write("course/interface.dat",
               ArchiveWriter::build({{"skins\\blue.zth", compressThemeText("TTeButton { min-height: 40px; }"), 1}}));
         write("course/loose.qss", "QLabel { }");
@@ -36,17 +33,9 @@ protected:
     void TearDown() override {
         CloseArchive();
         SetProgramFolder({});
-        qputenv("ZORVAN_MESSAGE_LOG", previousLog);
     }
-    void write(const QString& relative, const QByteArray& bytes) {
-        QFile f(dir.path() + '/' + relative);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString messages() {
-        QFile f(dir.path() + "/messages.log");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    void write(const QString& relative, const QByteArray& bytes) { test::writeFile(dir.filePath(relative), bytes); }
+    QString messages() { return log.messages().join(u'\n'); }
 };
 
 TEST_F(ArchiveThemes, MemberLooseFileAndMissingFile) {

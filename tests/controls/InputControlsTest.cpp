@@ -9,8 +9,9 @@
 #include "engine/Dispatcher.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,9 @@
 
 namespace zv {
 namespace {
+
+using test::MessageLog;
+using test::writeFile;
 
 QStringList texts(const QComboBox& box) {
     QStringList list;
@@ -41,23 +45,15 @@ QStringList actions(const TSkPopMenu& menu) {
 // A list file in a temporary folder, as the program names it (Windows path).
 class ListFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        qputenv("ZORVAN_MESSAGE_LOG", dir_.filePath("messages.log").toLocal8Bit());
-    }
-    void TearDown() override { qunsetenv("ZORVAN_MESSAGE_LOG"); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     QString write(const QString& name, const QString& text) {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(codec::encode(text));
+        writeFile(dir_.filePath(name), codec::encode(text));
         return fs::toWindows(dir_.filePath(name));
     }
     QString missing() const { return fs::toWindows(dir_.filePath("missing.txt")); }
-    QString messages() const {
-        QFile file(dir_.filePath("messages.log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString messages() const { return log_.messages().join(u'\n'); }
     QTemporaryDir dir_;
+    MessageLog log_;
 };
 
 // ---- edit box ----------------------------------------------------------------

@@ -5,9 +5,10 @@
 #include "controls/SkTreeViewEx.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 #include "TreeTestPrinting.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,9 @@
 
 namespace zv {
 namespace {
+
+using test::MessageLog;
+using test::writeFile;
 
 // Every node in order as "depth:caption=address", with "#picture" when it has one.
 template <class Tree, class AddressOf>
@@ -38,16 +42,10 @@ QStringList shapeOf(TSkTree& tree) {
 
 class TreeFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        qputenv("ZORVAN_MESSAGE_LOG", dir_.filePath("messages.log").toLocal8Bit());
-    }
-    void TearDown() override { qunsetenv("ZORVAN_MESSAGE_LOG"); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString write(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeFile(dir_.filePath(name), bytes);
         return fs::toWindows(dir_.filePath(name));
     }
     QString writeText(const QString& name, const QString& text) { return write(name, codec::encode(text)); }
@@ -57,14 +55,10 @@ protected:
         picture.save(dir_.filePath(name), "BMP");
         return fs::toWindows(dir_.filePath(name));
     }
-    QStringList messages() const {
-        QFile file(dir_.filePath("messages.log"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return log_.messages(); }
 
     QTemporaryDir dir_;
+    MessageLog log_;
 };
 
 // ---- tree list files -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "course/CourseFiles.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Services.h"
+#include "support/ScopedEnv.h"
 
 #include <QMap>
 #include <QStringList>
@@ -52,20 +53,16 @@ public:
     QStringList messages;
     TestServices* services;
 
-    ServicesScope() : log_(qgetenv("ZORVAN_MESSAGE_LOG")) {
+    ServicesScope() {
         auto installed = std::make_unique<TestServices>();
         installed->messages = &messages;
         services = installed.get();
         previous_ = setServices(std::move(installed));
-        qunsetenv("ZORVAN_MESSAGE_LOG");
     }
-    ~ServicesScope() {
-        setServices(std::move(previous_));
-        if (!log_.isEmpty()) qputenv("ZORVAN_MESSAGE_LOG", log_);
-    }
+    ~ServicesScope() { setServices(std::move(previous_)); }
 
 private:
-    QByteArray log_;
+    ScopedEnv noLog_{"ZORVAN_MESSAGE_LOG"};
     std::unique_ptr<Services> previous_;
 };
 

@@ -141,7 +141,7 @@ TEST_F(BuildTest, BrokenTreesStopWithAReportNamingTheObject) {
         SCOPED_TRACE(c.what);
         engines_.clear();
         form = std::make_unique<TfrmFORM>();
-        QFile::remove(dir_.filePath("messages.log"));
+        clearMessages();
         TSkStract& engine = build(QString::fromUtf8(c.description));
         ASSERT_EQ(messages().size(), 1);
         EXPECT_TRUE(messages()[0].endsWith(QString::fromUtf8(c.expectedReport)))

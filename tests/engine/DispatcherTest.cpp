@@ -9,12 +9,14 @@
 #include "engine/Stract.h"
 #include "platform/core/FileSystem.h"
 #include "platform/theme/TeNotebook.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
+#include "support/ScopedEnv.h"
 
 #include <QCloseEvent>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
@@ -153,8 +155,6 @@ class DispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        savedLog = qgetenv("ZORVAN_MESSAGE_LOG");
-        qputenv("ZORVAN_MESSAGE_LOG", messageLogPath().toUtf8());
         savedHooks = dispatchHooks();
         dispatchHooks().exitProgram = [this](int code) { log << QStringLiteral("exit(%1)").arg(code); };
         dispatchHooks().showHelp = [this](const QString& f, const QString& t) { log << "help(" + f + "," + t + ")"; };
@@ -167,7 +167,6 @@ protected:
     }
     void TearDown() override {
         dispatchHooks() = savedHooks;
-        qputenv("ZORVAN_MESSAGE_LOG", savedLog);
         SetProgramFolder(savedFolder);
     }
 
@@ -177,15 +176,10 @@ protected:
             lastAnchor = r;
         };
     }
-    QString messageLogPath() const { return dir.filePath("messages.log"); }
-    QStringList messages() const {
-        QFile file(messageLogPath());
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
 
     QTemporaryDir dir;
-    QByteArray savedLog;
+    test::MessageLog messageLog;
     QString savedFolder;
     DispatchHooks savedHooks;
     QStringList log;
@@ -248,13 +242,10 @@ TEST_F(DispatcherTest, UnknownCommandWithoutHostIsSkippedAndTheNextOneRuns) {
 // prompt gives an empty argument and the command still runs.
 TEST_F(DispatcherTest, OpenFileArgumentAsksForAFile) {
     engine.add("html", "html");
-    const bool wasSet = qEnvironmentVariableIsSet("ZORVAN_OPEN_FILE");
-    const QByteArray saved = qgetenv("ZORVAN_OPEN_FILE");
-    qputenv("ZORVAN_OPEN_FILE", "C:\\pages\\chosen.htm");
+    test::ScopedEnv answer("ZORVAN_OPEN_FILE", "C:\\pages\\chosen.htm");
     dispatcher.RunAction("html_load*html*Open_File(.HTM)");
-    qputenv("ZORVAN_OPEN_FILE", "");
+    answer.set("");
     dispatcher.RunAction("html_load*html*open_file(.htm)");
-    wasSet ? qputenv("ZORVAN_OPEN_FILE", saved) : qunsetenv("ZORVAN_OPEN_FILE");
     EXPECT_EQ(log, (QStringList{"html.SyncLinkedTree(C:\\pages\\chosen.htm)", "html.LoadFile(C:\\pages\\chosen.htm)",
                                 "html.SyncLinkedTree()", "html.LoadFile()"}));
 }
@@ -521,10 +512,7 @@ private:
 };
 
 TEST_F(DispatcherTest, FormShowBuildsAModalDialogAndDestroysItWhenItCloses) {
-    QFile description(dir.filePath("dlg.txt"));
-    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-    description.write("[dlg]\r\ntype=form\r\n[settings]\r\ntype=none\r\n");
-    description.close();
+    test::writeFile(dir.filePath("dlg.txt"), "[dlg]\r\ntype=form\r\n[settings]\r\ntype=none\r\n");
 
     dispatchHooks().showDialog = savedHooks.showDialog;
     QPointer<QWidget> dialog;
@@ -559,10 +547,7 @@ TEST_F(DispatcherTest, FormShowOfADescriptionWithoutAWindowShowsNoWindow) {
     } cases[] = {{"no sections", "no section here\r\n"}, {"no form section", "[b]\r\ntype=button\r\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile description(dir.filePath("empty.txt"));
-        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-        description.write(c.text);
-        description.close();
+        test::writeFile(dir.filePath("empty.txt"), c.text);
         dispatchHooks().showDialog = savedHooks.showDialog;
         QPointer<QWidget> dialog;
         bool shown = false;
@@ -581,16 +566,13 @@ TEST_F(DispatcherTest, FormShowOfADescriptionWithoutAWindowShowsNoWindow) {
         EXPECT_TRUE(dialog.isNull());
         EXPECT_EQ(engine.helpTopic, "after");
         EXPECT_EQ(messages().size(), 1);
-        QFile::remove(messageLogPath());
+        messageLog.clear();
     }
 }
 
 // Minimizing a modal dialog puts it away for a while; only closing ends it.
 TEST_F(DispatcherTest, MinimizingAModalDialogKeepsIt) {
-    QFile description(dir.filePath("dlg.txt"));
-    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-    description.write("[dlg]\r\ntype=form\r\n");
-    description.close();
+    test::writeFile(dir.filePath("dlg.txt"), "[dlg]\r\ntype=form\r\n");
     dispatchHooks().showDialog = savedHooks.showDialog;
     QPointer<QWidget> dialog;
     bool aliveAfterMinimize = false;
@@ -623,12 +605,10 @@ TEST_F(DispatcherTest, FormShowOfADescriptionAlreadyOpenIsRefusedOnce) {
     const Case cases[] = {{"itself", {"self.txt"}, 1}, {"each other", {"a.txt", "B.TXT"}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(messageLogPath());
+        messageLog.clear();
         QHash<QString, QString> startOf;  // lower-cased file -> its start action
         for (qsizetype i = 0; i < c.files.size(); ++i) {
-            QFile description(dir.filePath(c.files[i].toLower()));
-            ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-            description.write("[dlg]\r\ntype=form\r\n");
+            test::writeFile(dir.filePath(c.files[i].toLower()), "[dlg]\r\ntype=form\r\n");
             startOf.insert(c.files[i].toLower(), "form_show*" + c.files[(i + 1) % c.files.size()]);
         }
         class OpeningDialog : public DialogWindow {
@@ -697,20 +677,14 @@ TEST_F(DispatcherTest, TestShowsBothArguments) {
 TEST_F(DispatcherTest, DefaultRunStartsTheProgramWithoutAShell) {
     dispatchHooks().runFile = savedHooks.runFile;
     const QString script = dir.filePath("Tools/echo.sh");
-    QDir(dir.path()).mkpath("Tools");
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n");
-    file.close();
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    test::writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
 
     dispatcher.RunAction(R"(run*tools\ECHO.sh*"a b" ;touch${IFS}pwned `id`)");
     const QString args = dir.filePath("Tools/args.txt");
     ASSERT_TRUE(waitFor([&] { return QFile(args).size() > 0; }, 5000));
     QThread::msleep(100);  // the script may still be writing
-    QFile out(args);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(out.readAll()), "a b\n;touch${IFS}pwned\n`id`\n");
+    EXPECT_EQ(QString::fromUtf8(test::readFile(args)), "a b\n;touch${IFS}pwned\n`id`\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("Tools/pwned")));
 }
 
@@ -730,15 +704,12 @@ protected:
     void SetUp() override {
         DispatcherTest::SetUp();
         RegisterControlTypes();
-        QFile description(dir.filePath("main.txt"));
-        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
-        description.write(
+        test::writeFile(dir.filePath("main.txt"), 
             "[main]\r\ntype=form\r\n"
             "[Panel1]\r\ntype=panel\r\nleft=0\r\ntop=0\r\nwidth=200\r\nheight=100\r\n"
             "[b1]\r\ntype=button\r\nmaster=panel1\r\nleft=5\r\ntop=5\r\nheight=30\r\n"
             "action=panel_show_or_hide*panel1//host_cmd*1\r\n"
             "[sb]\r\ntype=sp_button\r\naction=go*sb\r\n");
-        description.close();
         built = std::make_unique<TSkStract>(WindowOf(form), "main.txt");
         built->Build();
         built->SetHostCallback([this](const RHelpAction& r) {

@@ -6,11 +6,14 @@
 #include "engine/Stract.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zv::test {
@@ -21,26 +24,19 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        qputenv("ZORVAN_MESSAGE_LOG", dir_.filePath("messages.log").toLocal8Bit());
+        log_.emplace();
         form = std::make_unique<TfrmFORM>();
     }
     void TearDown() override {
         engines_.clear();
         form.reset();
-        qunsetenv("ZORVAN_MESSAGE_LOG");
+        log_.reset();
     }
 
     // Writes a Windows-1251 file; returns its program (Windows) path.
-    QString write(const QString& name, const QString& text) {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(codec::encode(text));
-        return fs::toWindows(dir_.filePath(name));
-    }
+    QString write(const QString& name, const QString& text) { return writeBytes(name, codec::encode(text)); }
     QString writeBytes(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        writeFile(dir_.filePath(name), bytes);
         return fs::toWindows(dir_.filePath(name));
     }
 
@@ -57,12 +53,11 @@ protected:
 
     // Every message shown so far, CR LF inside each written as "\n".
     QStringList messages() const {
-        QFile file(dir_.filePath("messages.log"));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList lines = log_->messages();
         for (QString& line : lines) line = line.trimmed();
         return lines;
     }
+    void clearMessages() { log_->clear(); }
 
     QStringList names(const QList<QObject*>& objects) const {
         QStringList list;
@@ -71,6 +66,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    std::optional<MessageLog> log_;  // made for each test, so it lasts the test only
     std::unique_ptr<TfrmFORM> form;
     std::vector<std::unique_ptr<TSkStract>> engines_;
 };

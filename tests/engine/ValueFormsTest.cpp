@@ -7,44 +7,6 @@
 namespace zv {
 namespace {
 
-struct IntegerCase {
-    const char* text;
-    std::optional<int> expected;  // none: a conversion error
-};
-
-TEST(ValueForms, IntegersAsThePlatformReadsThem) {
-    const IntegerCase cases[] = {
-        {"0", 0},
-        {"42", 42},
-        {"-7", -7},
-        {"+5", 5},
-        {"  12", 12},
-        {"$FF", 255},
-        {"$ff", 255},
-        {"-$10", -16},
-        {"$FFFFFFFF", -1},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"2147483648", {}},
-        {"$100000000", {}},
-        {"12 ", {}},
-        {"", {}},
-        {"$", {}},
-        {"-", {}},
-        {"0x10", {}},
-        {"1e3", {}},
-        {"12px", {}},
-        {"١٢", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        if (c.expected)
-            EXPECT_EQ(ReadInteger(QString::fromUtf8(c.text)), *c.expected);
-        else
-            EXPECT_THROW(ReadInteger(QString::fromUtf8(c.text)), ConversionError);
-    }
-}
-
 TEST(ValueForms, FontSpecificationChangesOnlyWhatItNames) {
     QFont font("Arial", 12);
     font.setItalic(true);

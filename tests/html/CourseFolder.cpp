@@ -3,36 +3,27 @@
 #include "archive/Archive.h"
 #include "archive/ArchiveWriter.h"
 #include "archive/Paths.h"
+#include "controls/ArchivePages.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
 
 #include <QBuffer>
 #include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 
 namespace zv::test {
 
 CourseFolder::CourseFolder() {
-    previousLog_ = qgetenv("ZORVAN_MESSAGE_LOG");
-    logFile_ = dir_.filePath(QStringLiteral("messages.log"));
-    qputenv("ZORVAN_MESSAGE_LOG", logFile_.toLocal8Bit());
     SetProgramFolder(dir_.path());
     CloseArchive();
+    useArchiveForPages();
 }
 
-CourseFolder::~CourseFolder() {
-    CloseArchive();
-    qputenv("ZORVAN_MESSAGE_LOG", previousLog_);
-}
+CourseFolder::~CourseFolder() { CloseArchive(); }
 
 void CourseFolder::writeFile(const QString& relative, const QByteArray& bytes) {
-    const QString path = hostPath(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    test::writeFile(hostPath(relative), bytes);
 }
 
 void CourseFolder::writePage(const QString& relative, const QString& html) {
@@ -53,14 +44,7 @@ QString CourseFolder::windowsPath(const QString& relative) const {
     return path;
 }
 
-QStringList CourseFolder::takeMessages() {
-    QFile log(logFile_);
-    if (!log.open(QIODevice::ReadOnly)) return {};
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    log.close();
-    log.remove();
-    return lines;
-}
+QStringList CourseFolder::takeMessages() { return log_.take(); }
 
 QByteArray pngPicture(int width, int height, const char* colour) {
     QImage image(width, height, QImage::Format_RGB32);

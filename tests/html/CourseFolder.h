@@ -1,6 +1,8 @@
 #pragma once
 // A course folder made in a test: loose files, an optional archive beside them,
 // the program folder pointing at it, and message boxes captured.
+#include "support/MessageLog.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,8 +31,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString logFile_;
-    QByteArray previousLog_;
+    MessageLog log_;
 };
 
 // A PNG of the given size and colour.

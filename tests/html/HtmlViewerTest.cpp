@@ -6,7 +6,9 @@
 #include "platform/core/Codec.h"
 #include "platform/html/HtmlScheme.h"
 #include "platform/html/HtmlViewer.h"
+#include "platform/html/PageFiles.h"
 
+#include <QHash>
 #include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,6 +119,41 @@ TEST_F(HtmlViewerTest, PageFromArchiveShowsLoosePictureAndArchiveStyleSheet) {
     EXPECT_EQ(pictureWidth(QStringLiteral("packed")), 8);
     EXPECT_EQ(js(QStringLiteral("getComputedStyle(document.getElementById('p')).color")).toString(),
               QStringLiteral("rgb(1, 2, 3)"));
+    EXPECT_TRUE(course.takeMessages().isEmpty());
+}
+
+// The view knows nothing of archives: whatever the layer above installs as its
+// file hook is where every page and picture comes from.
+TEST_F(HtmlViewerTest, PagesAndPicturesComeThroughTheFileHook) {
+    const html::PageFiles installed = html::pageFiles();
+    const QHash<QString, QByteArray> files = {
+        {QStringLiteral("Q:\\course\\lesson.htm"), "<title>Hooked</title><img id=pic src=\"pics/dot.png\">"},
+        {QStringLiteral("Q:\\course\\pics\\dot.png"), pngPicture(13, 2)},
+    };
+    const auto absolute = [](const QString& name) {
+        return name.contains(u':') ? name : QStringLiteral("Q:\\course\\") + name;
+    };
+    QStringList read;
+    html::setPageFiles({
+        [] { return QStringLiteral("Q:\\course\\"); },
+        absolute,
+        [absolute](const QString& name, const QString& base) { return base.isEmpty() ? absolute(name) : base + name; },
+        [&files, absolute](const QString& name) { return files.contains(absolute(name)); },
+        [&files, &read, absolute](const QString& name) {
+            read << name;
+            return files.value(absolute(name));
+        },
+    });
+    const bool loaded = viewer->loadFile(QStringLiteral("lesson.htm"));
+    const QString title = viewer->documentTitle();
+    const int width = pictureWidth(QStringLiteral("pic"));
+    html::setPageFiles(installed);
+
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(title, QStringLiteral("Hooked"));
+    EXPECT_EQ(width, 13);
+    EXPECT_TRUE(read.contains("Q:\\course\\lesson.htm")) << read.join(u' ').toStdString();
+    EXPECT_TRUE(read.contains("Q:\\course\\pics\\dot.png")) << read.join(u' ').toStdString();
     EXPECT_TRUE(course.takeMessages().isEmpty());
 }
 

@@ -11,6 +11,8 @@
 #include "engine/Stract.h"
 #include "html/CourseFolder.h"
 #include "platform/core/Jpeg.h"
+#include "support/Files.h"
+#include "support/ScopedEnv.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -295,12 +297,11 @@ TEST_F(ImageWindow, CommandsLoadHideAndSave) {
     EXPECT_FALSE(image()->isHidden());
 
     // The save dialog answers a name without an extension: ".jpg" is added.
-    qputenv("ZORVAN_SAVE_FILE", course.windowsPath(QStringLiteral("saved")).toLocal8Bit());
-    engine->RunAction(QStringLiteral("img_save_as*pic"));
-    qunsetenv("ZORVAN_SAVE_FILE");
-    QFile saved(course.hostPath(QStringLiteral("saved.jpg")));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
+    {
+        const test::ScopedEnv answer("ZORVAN_SAVE_FILE", course.windowsPath(QStringLiteral("saved")).toLocal8Bit());
+        engine->RunAction(QStringLiteral("img_save_as*pic"));
+    }
+    const QByteArray bytes = test::readFile(course.hostPath(QStringLiteral("saved.jpg")));
     const std::optional<QImage> back = jpeg::decode(bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->size(), QSize(100, 50));  // the file, not the fitted picture
@@ -313,9 +314,8 @@ TEST_F(ImageWindow, CommandsLoadHideAndSave) {
 
 TEST_F(ImageWindow, ACancelledSaveWritesNothing) {
     build(QStringLiteral("[pic]\ntype=image\nload=b.jpg\n"));
-    qputenv("ZORVAN_SAVE_FILE", "");
+    const test::ScopedEnv cancelled("ZORVAN_SAVE_FILE", "");
     engine->RunAction(QStringLiteral("img_save_as*pic"));
-    qunsetenv("ZORVAN_SAVE_FILE");
     EXPECT_EQ(QDir(course.hostPath()).entryList({QStringLiteral("*.jpg")}).size(), 2);
 }
 

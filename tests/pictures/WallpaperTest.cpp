@@ -5,6 +5,8 @@
 #include "html/CourseFolder.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Wallpaper.h"
+#include "support/Files.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -24,20 +27,13 @@ using test::CourseFolder;
 class FakeDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousPath = qgetenv("PATH");
-        previousDesktop = qgetenv("XDG_CURRENT_DESKTOP");
         log = tools.filePath(QStringLiteral("calls.log"));
         for (const char* name : {"gsettings", "dbus-send", "xfconf-query"}) writeTool(name, 0);
-        qputenv("PATH", tools.path().toLocal8Bit() + ":/usr/bin:/bin");
-    }
-    void TearDown() override {
-        qputenv("PATH", previousPath);
-        qputenv("XDG_CURRENT_DESKTOP", previousDesktop);
+        path.emplace("PATH", tools.path().toLocal8Bit() + ":/usr/bin:/bin");
     }
     void writeTool(const QString& name, int exitCode) {
-        QFile tool(tools.filePath(name));
-        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
-        tool.write(QStringLiteral("#!/bin/sh\n"
+        const QString tool = tools.filePath(name);
+        test::writeFile(tool, QStringLiteral("#!/bin/sh\n"
                                   "line=\"$(basename \"$0\")\"\n"
                                   "for a in \"$@\"; do line=\"$line|$a\"; done\n"
                                   "printf '%s\\n' \"$line\" >> '%1'\n"
@@ -50,8 +46,7 @@ protected:
                        .arg(log)
                        .arg(exitCode)
                        .toUtf8());
-        tool.close();
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QStringList calls() {
         QFile file(log);
@@ -64,7 +59,8 @@ protected:
 
     QTemporaryDir tools;
     QString log;
-    QByteArray previousPath, previousDesktop;
+    std::optional<test::ScopedEnv> path;
+    test::ScopedEnv currentDesktop{"XDG_CURRENT_DESKTOP"};
     // A name with a blank and a quote: it must reach the tool as one argument.
     const QString picture = QStringLiteral("/tmp/my \"pics\"/wallp.bmp");
 };
@@ -98,7 +94,7 @@ TEST_F(FakeDesktop, EachDesktopGetsItsOwnSetting) {
           "xfconf-query|-c|xfce4-desktop|-p|/backdrop/screen0/monitor1/workspace0/image-style|-n|-t|int|-s|2"}},
     };
     for (const Case& c : cases) {
-        qputenv("XDG_CURRENT_DESKTOP", c.desktop);
+        currentDesktop.set(c.desktop);
         EXPECT_TRUE(SetDesktopWallpaper(fs::toWindows(picture), c.tile)) << c.desktop;
         EXPECT_EQ(calls(), c.expected) << c.desktop;
     }
@@ -106,7 +102,7 @@ TEST_F(FakeDesktop, EachDesktopGetsItsOwnSetting) {
 
 // Plasma takes a script; the file name enters it only as a JSON string.
 TEST_F(FakeDesktop, PlasmaGetsAScriptWithTheNameQuoted) {
-    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    currentDesktop.set("KDE");
     EXPECT_TRUE(SetDesktopWallpaper(fs::toWindows(picture), false));
     const QStringList lines = calls();
     ASSERT_EQ(lines.size(), 1);
@@ -121,12 +117,12 @@ TEST_F(FakeDesktop, PlasmaGetsAScriptWithTheNameQuoted) {
 
 TEST_F(FakeDesktop, NoSupportedDesktopOrAFailingToolIsAFailure) {
     for (const char* desktop : {"", "Hyprland", "sway:wlroots"}) {
-        qputenv("XDG_CURRENT_DESKTOP", desktop);
+        currentDesktop.set(desktop);
         EXPECT_FALSE(SetDesktopWallpaper(fs::toWindows(picture), false)) << desktop;
     }
     EXPECT_TRUE(calls().isEmpty());
     writeTool(QStringLiteral("gsettings"), 1);
-    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    currentDesktop.set("GNOME");
     EXPECT_FALSE(SetDesktopWallpaper(fs::toWindows(picture), false));
 }
 
@@ -145,7 +141,7 @@ TEST_F(FakeDesktop, ThePictureIsSavedInOurFolderAndTheUserIsToldWhenNoDesktopTak
     CourseFolder course;
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
-    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    currentDesktop.set("GNOME");
     SetPictureAsWallpaper(picture);
     const QString saved = fs::toHost(WindowsFolder() + kWallpaperFileName);
     EXPECT_EQ(QImage(saved).size(), QSize(30, 20));
@@ -154,7 +150,7 @@ TEST_F(FakeDesktop, ThePictureIsSavedInOurFolderAndTheUserIsToldWhenNoDesktopTak
     EXPECT_TRUE(gnome.first().endsWith(QUrl::fromLocalFile(saved).toString(QUrl::FullyEncoded)));
     EXPECT_TRUE(course.takeMessages().isEmpty());
 
-    qputenv("XDG_CURRENT_DESKTOP", "Hyprland");
+    currentDesktop.set("Hyprland");
     SetPictureAsWallpaper(picture);
     EXPECT_EQ(course.takeMessages(), QStringList{kMsgWallpaperNotSet + saved});
 }

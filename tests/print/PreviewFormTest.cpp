@@ -17,6 +17,7 @@
 #include "print/PreviewForm.h"
 #include "print/PrintHelpers.h"
 #include "print/PrintStatusForm.h"
+#include "support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -213,9 +215,9 @@ protected:
         course.writeFile(QStringLiteral("struct_print.txt"), codec::encode(QString::fromUtf8(kDescription)));
         SetPrinterOrientation(QPageLayout::Portrait);
         view.resize(800, 600);
-        qputenv("ZORVAN_PRINT_TO", jobs.path().toLocal8Bit());
+        printTo.emplace("ZORVAN_PRINT_TO", jobs.path().toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("ZORVAN_PRINT_TO"); }
+    void TearDown() override { printTo.reset(); }
 
     std::unique_ptr<TfrmPreviewForm> open(int pages) { return open(pagesHtml(pages)); }
     std::unique_ptr<TfrmPreviewForm> open(const QString& html) {
@@ -254,6 +256,7 @@ protected:
 
     CourseFolder course;
     QTemporaryDir jobs;
+    std::optional<test::ScopedEnv> printTo;
     HtmlViewer view;
 };
 

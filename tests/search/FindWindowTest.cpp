@@ -16,6 +16,7 @@
 #include "platform/html/HtmlViewer.h"
 #include "search/FindHost.h"
 #include "search/FindWindow.h"
+#include "support/SearchWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -61,72 +62,6 @@ const Page kLoosePages[] = {
      "<html><body><p>Сначала ничего.</p><p>Законы, законы и ещё раз законы.</p>"
      "<p>И снова законы.</p></body></html>"},
 };
-
-const char* const kDescription = R"([frm_find]
-type=form
-caption=Поиск по курсу
-
-[ed_find]
-type=edit_box
-left=10
-top=10
-width=300
-height=24
-action=work_find
-
-[but_find]
-type=sp_button
-left=320
-top=10
-width=80
-height=24
-caption=Поиск
-action=work_find
-
-[rb_curent]
-type=r_button
-left=10
-top=40
-width=90
-height=20
-
-[rb_all]
-type=r_button
-left=100
-top=40
-width=90
-height=20
-check=1
-
-[rb_info]
-type=r_button
-left=190
-top=40
-width=90
-height=20
-
-[rb_memra]
-type=r_button
-left=280
-top=40
-width=90
-height=20
-
-[progress]
-type=progress_bar
-left=10
-top=70
-width=300
-height=12
-
-[tree_rez]
-type=tree
-left=10
-top=90
-width=400
-height=300
-action=show
-)";
 
 QByteArray cp(const QString& text) { return codec::encode(text); }
 
@@ -175,7 +110,7 @@ protected:
 
     void SetUp() override {
         folder_ = std::make_unique<test::CourseFolder>();
-        folder_->writeFile("struct_searching.txt", cp(QString::fromUtf8(kDescription)));
+        folder_->writeFile("struct_searching.txt", cp(QString::fromUtf8(test::kSearchWindowDescription)));
         folder_->writeFile("info/topic.xml", cp(QString::fromUtf8(kTopicXml)));
         for (const Page& page : kLoosePages) folder_->writePage(page.name, QString::fromUtf8(page.html));
         std::vector<std::pair<QString, QByteArray>> members;

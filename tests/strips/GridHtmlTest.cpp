@@ -6,6 +6,7 @@
 #include "strips/GridHtml.h"
 #include "strips/HtmlGrid.h"
 #include "strips/StripRegistration.h"
+#include "support/MessageLog.h"
 
 #include <QTest>
 
@@ -44,18 +45,13 @@ TEST(GridHtml, LoadingNeedsEveryCell) {
 }
 
 TEST(GridHtml, MissingRowIsReported) {
-    QTemporaryDir dir;
-    const QByteArray log = dir.filePath("messages.log").toLocal8Bit();
-    qputenv("ZORVAN_MESSAGE_LOG", log);
+    test::MessageLog log;
     TGridHtml model;
     model.SetColumnCount(3);
     model.SetRowCount(2);
     EXPECT_EQ(model.Row(5), nullptr);
-    qunsetenv("ZORVAN_MESSAGE_LOG");
-    QFile file(QString::fromLocal8Bit(log));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).trimmed(),
-              QString::fromUtf8("Ошибка при обращение к таблице.\\nСтрока: 5. Размер таблицы: 2,3"));
+    EXPECT_EQ(log.messages(),
+              QStringList{QString::fromUtf8("Ошибка при обращение к таблице.\\nСтрока: 5. Размер таблицы: 2,3")});
 }
 
 TEST(GridHtml, TableLinesFollowTheWidthAndStripeRules) {

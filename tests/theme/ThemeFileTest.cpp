@@ -3,6 +3,8 @@
 #include "platform/theme/TeControls.h"
 #include "platform/theme/ThemeFile.h"
 #include "platform/theme/ThemeLink.h"
+#include "support/Files.h"
+#include "support/MessageLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,11 +85,9 @@ TEST(ThemeFile, ClassNamesAreQualifiedOnlyInSelectors) {
 
 struct ThemeLinkTest : ::testing::Test {
     QTemporaryDir dir;
-    QString log;
+    test::MessageLog log;
 
     void SetUp() override {
-        log = dir.filePath("messages.log");
-        qputenv("ZORVAN_MESSAGE_LOG", log.toUtf8());
         setThemeFileReader([this](const QString& name) -> std::optional<QByteArray> {
             QFile f(dir.filePath(name));
             if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -96,17 +96,9 @@ struct ThemeLinkTest : ::testing::Test {
     }
     void TearDown() override {
         setThemeFileReader([](const QString&) { return std::optional<QByteArray>(); });
-        qputenv("ZORVAN_MESSAGE_LOG", "/dev/null");
     }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString messages() {
-        QFile f(log);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    void write(const QString& name, const QByteArray& bytes) { test::writeFile(dir.filePath(name), bytes); }
+    QString messages() { return log.messages().join(u'\n'); }
 };
 
 TEST_F(ThemeLinkTest, LinkedControlsTakeTheRulesOfTheirThemeObject) {

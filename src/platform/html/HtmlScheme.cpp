@@ -1,7 +1,6 @@
 #include "platform/html/HtmlScheme.h"
 
-#include "archive/Archive.h"
-#include "archive/Paths.h"
+#include "platform/html/PageFiles.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -61,9 +60,10 @@ QString memoryKey(const QUrl& url) { return QUrlQuery(url).queryItemValue(kMemor
 // its bare name in the program folder.
 QString locateResource(const QString& path) {
     if (path.isEmpty()) return {};
-    if (ResourceExists(path)) return path;
-    const QString bare = ProgramFolder() + path.section(u'\\', -1);
-    return ResourceExists(bare) ? bare : QString();
+    const PageFiles& files = pageFiles();
+    if (files.exists(path)) return path;
+    const QString bare = files.courseFolder() + path.section(u'\\', -1);
+    return files.exists(bare) ? bare : QString();
 }
 
 void reply(QWebEngineUrlRequestJob* job, const QByteArray& mime, const QByteArray& bytes) {
@@ -86,7 +86,7 @@ void registerScheme() {
 }
 
 QUrl urlForPath(const QString& windowsPath) {
-    const QString path = AbsolutePath(windowsPath);
+    const QString path = pageFiles().absolute(windowsPath);
     QUrl url;
     url.setScheme(kScheme);
     url.setHost(path.left(1).toLower());
@@ -164,7 +164,7 @@ QUrl putMemoryPage(const QByteArray& utf8Html, const QString& baseFolder) {
     static quint64 next = 0;
     const QString key = QString::number(++next);
     memoryPages().insert(key, utf8Html);
-    QUrl url = urlForPath(WithTrailingBackslash(baseFolder));
+    QUrl url = urlForPath(baseFolder.endsWith(u'\\') ? baseFolder : baseFolder + u'\\');
     url.setQuery(kMemoryPageKey + u'=' + key);
     return url;
 }
@@ -182,7 +182,7 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QString file = locateResource(pathForUrl(url));
     if (file.isEmpty()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     const QByteArray mime = mimeFor(file);
-    const QByteArray bytes = OpenMember(file)->data();
+    const QByteArray bytes = pageFiles().read(file);
     if (isHtml(mime)) return reply(job, pageType(bytes), rewriteDrivePaths(bytes));
     reply(job, mime, bytes);
 }

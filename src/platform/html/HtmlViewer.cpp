@@ -1,9 +1,9 @@
 #include "platform/html/HtmlViewer.h"
 
-#include "archive/Paths.h"
 #include "platform/core/Services.h"
 #include "platform/html/HtmlPage.h"
 #include "platform/html/HtmlScheme.h"
+#include "platform/html/PageFiles.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -88,12 +88,13 @@ HtmlViewer::~HtmlViewer() {
 bool HtmlViewer::loadFile(const QString& name) {
     const QString file = name.section(u'#', 0, 0);
     const QString anchor = name.mid(file.size() + 1);
-    if (!ResourceExists(file)) {
+    const html::PageFiles& files = html::pageFiles();
+    if (!files.exists(file)) {
         services().message(kMsgPageNotFound + file);
         return false;
     }
-    QString resolved = ResolveRelativePath(file, folderOf(m_currentFile));
-    if (!ResourceExists(resolved)) resolved = ResolveRelativePath(file, ProgramFolder());
+    QString resolved = files.resolve(file, folderOf(m_currentFile));
+    if (!files.exists(resolved)) resolved = files.resolve(file, {});
     return showFile(resolved, anchor);
 }
 
@@ -141,7 +142,8 @@ void HtmlViewer::recordVisit() {
 void HtmlViewer::loadHtml(const QString& html, const QString& baseFolder) {
     emit documentReplacing();
     const QUrl previous = m_memoryPage;
-    m_memoryPage = html::putMemoryPage(html.toUtf8(), baseFolder.isEmpty() ? ProgramFolder() : baseFolder);
+    const QString base = baseFolder.isEmpty() ? html::pageFiles().courseFolder() : baseFolder;
+    m_memoryPage = html::putMemoryPage(html.toUtf8(), base);
     m_scroll = {};
     loadAndWait(m_memoryPage);
     if (!previous.isEmpty()) html::dropMemoryPage(previous);
@@ -167,7 +169,7 @@ void HtmlViewer::setHistoryIndex(int index) {
     if (index < 0 || index >= m_history.size() || index == m_historyIndex) return;
     if (m_historyIndex < m_history.size()) m_history[m_historyIndex].scroll = m_scroll;
     const HistoryEntry entry = m_history[index];
-    if (!ResourceExists(entry.file)) {
+    if (!html::pageFiles().exists(entry.file)) {
         services().message(kMsgPageNotFound + entry.file);
         return;
     }
@@ -284,7 +286,7 @@ void HtmlViewer::followLink(const QUrl& url) {
     const bool samePage = url.adjusted(QUrl::RemoveFragment) == page()->url().adjusted(QUrl::RemoveFragment);
     if (samePage && url.hasFragment()) return scrollToAnchor(url.fragment(QUrl::FullyDecoded));
     if (file.isEmpty() || !isPageExtension(file)) return;
-    if (!ResourceExists(file)) {
+    if (!html::pageFiles().exists(file)) {
         services().message(kMsgPageNotFound + file);
         return;
     }

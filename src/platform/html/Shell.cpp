@@ -1,7 +1,7 @@
 #include "platform/html/Shell.h"
 
-#include "archive/Paths.h"
 #include "platform/core/FileSystem.h"
+#include "platform/html/PageFiles.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -22,7 +22,7 @@ bool isSafeAddress(const QString& target) {
 
 QString hostPathOf(const QString& file) {
     if (file.size() > 1 && file[1] == u':') return fs::toHost(file);
-    if (file.contains(u'\\')) return fs::toHost(AbsolutePath(file));
+    if (file.contains(u'\\')) return fs::toHost(html::pageFiles().absolute(file));
     return file;  // a Linux path or a program found on PATH
 }
 
@@ -35,7 +35,7 @@ void openWithDesktop(const QString& file, const QString& parameters, const QStri
         if (isSafeAddress(file)) QDesktopServices::openUrl(QUrl(file));
         return;
     }
-    const QString host = fs::toHost(AbsolutePath(file));
+    const QString host = fs::toHost(html::pageFiles().absolute(file));
     if (!host.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(host));
 }
 
