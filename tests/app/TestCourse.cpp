@@ -1,21 +1,15 @@
 #include "TestCourse.h"
 
 #include "platform/core/Codec.h"
+#include "support/Files.h"
 #include "support/SearchWindow.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace zv::test {
 namespace {
 
 void write(const QString& folder, const QString& relative, QString text) {
-    const QString path = folder + u'/' + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-    file.write(codec::encode(text.replace(u'\n', QStringLiteral("\r\n"))));
+    writeFile(folder + u'/' + relative, codec::encode(text.replace(u'\n', QStringLiteral("\r\n"))));
 }
 
 const char* const kOptions = R"(dir_info=info\

@@ -2,8 +2,8 @@
 
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -104,12 +104,10 @@ TEST(IniFileEdges, NoBreakSpaceIsTextNotABlank) {
 TEST(IniFileFromCourse, ReadsWindows1251FileAndTreatsMissingAsEmpty) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("struct_main.txt")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(codec::encode(u"[Кнопка]\r\nТекст=Далее\r\n"));
-    file.close();
+    const QString file = dir.filePath(QStringLiteral("struct_main.txt"));
+    test::writeFile(file, codec::encode(u"[Кнопка]\r\nТекст=Далее\r\n"));
 
-    const TPakIniFile ini(fs::toWindows(file.fileName()));
+    const TPakIniFile ini(fs::toWindows(file));
     EXPECT_EQ(ini.ReadString(QStringLiteral("кнопка"), QStringLiteral("текст"), {}), QStringLiteral("Далее"));
 
     const TPakIniFile missing(fs::toWindows(dir.filePath(QStringLiteral("absent.txt"))));

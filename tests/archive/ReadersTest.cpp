@@ -2,9 +2,9 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Jpeg.h"
+#include "support/Files.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,10 +16,8 @@ namespace {
 class ReadersTest : public ::testing::Test {
 protected:
     QString put(const QString& name, const QByteArray& bytes) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return fs::toWindows(file.fileName());
+        test::writeFile(dir.filePath(name), bytes);
+        return fs::toWindows(dir.filePath(name));
     }
     QString missing() const { return fs::toWindows(dir.filePath(QStringLiteral("absent.txt"))); }
 

@@ -2,6 +2,7 @@
 #include "course/Journal.h"
 #include "course/Marks.h"
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,10 +43,7 @@ protected:
     Journal journal(const QString& folderName = QStringLiteral("Zorvan\\Журнал\\")) {
         return Journal(folderName, [this] { return templateText; });
     }
-    static QByteArray bytesOf(const Journal& j) {
-        QFile f(j.filePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray bytesOf(const Journal& j) { return test::readFile(j.filePath()); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "FakeForm.h"
 #include "Fixtures.h"
 #include "course/TestSession.h"
+#include "support/Files.h"
 
 #include <QFile>
 #include <functional>
@@ -112,10 +113,7 @@ protected:
         host.with("title", "trees").text = QStringLiteral("сосна");
     }
 
-    QString journalText() {
-        QFile f(journal->filePath());
-        return f.open(QIODevice::ReadOnly) ? codec::decode(f.readAll()) : QString();
-    }
+    QString journalText() { return codec::decode(test::readFile(journal->filePath())); }
 };
 
 }  // namespace

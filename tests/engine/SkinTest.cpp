@@ -2,9 +2,9 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/theme/ThemeLink.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -13,10 +13,7 @@ namespace {
 
 TEST(SkinHolder, LoadsEachThemeFileNameOnce) {
     QTemporaryDir dir;
-    QFile file(dir.filePath("blue.skn"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("TTeButton { color: blue; }");
-    file.close();
+    test::writeFile(dir.filePath("blue.skn"), "TTeButton { color: blue; }");
     QWidget window;
     TSkSkin skins(&window);
     EXPECT_EQ(skins.FindLink("blue.skn"), nullptr);

@@ -1,22 +1,13 @@
 #include "platform/core/FileSystem.h"
+#include "support/Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zv;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-}  // namespace
+using test::writeFile;
 
 TEST(FileSystem, DriveZIsTheRoot) {
     EXPECT_EQ(fs::toWindows("/opt/course/"), QStringLiteral("Z:\\opt\\course\\"));

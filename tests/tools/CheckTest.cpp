@@ -2,6 +2,7 @@
 // lines, exit code and JSON; the answer tester; the generated reference.
 #include "archive/ArchiveWriter.h"
 #include "platform/core/Codec.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,9 +42,7 @@ CourseFile text(const QString& name, const QString& content) { return {name, cod
 void writeArchive(const QString& folder, const std::vector<CourseFile>& files) {
     std::vector<ArchiveWriter::Member> members;
     for (const CourseFile& f : files) members.push_back({codec::encode(f.name), f.bytes, 0});
-    QFile out(QDir(folder).filePath(QStringLiteral("interface.dat")));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(ArchiveWriter::build(members));
+    test::writeFile(QDir(folder).filePath(QStringLiteral("interface.dat")), ArchiveWriter::build(members));
 }
 
 // What every course needs, correct; a test replaces or adds files.
@@ -230,10 +229,7 @@ TEST(CheckTest, JsonListsTheSameFindings) {
 TEST(CheckTest, UnreadableCourseExitsWithTwo) {
     QTemporaryDir dir;
     EXPECT_EQ(check({dir.filePath("absent")}).exitCode, 2);
-    QFile bad(dir.filePath("interface.dat"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not an archive at all");
-    bad.close();
+    test::writeFile(dir.filePath("interface.dat"), "not an archive at all");
     const CheckRun run = check({dir.path()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("interface.dat"))) << run.err.toStdString();

@@ -2,6 +2,7 @@
 // standard output and standard error.
 #include "archive/ArchiveWriter.h"
 #include "platform/core/Codec.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,24 +32,17 @@ PackRun pack(const QStringList& args) {
 class PackTest : public ::testing::Test {
 protected:
     QString path(const QString& relative) const { return dir_.filePath(relative); }
-    void writeFile(const QString& relative, const QByteArray& bytes) const {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile f(path(relative));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeFile(const QString& relative, const QByteArray& bytes) const { test::writeFile(path(relative), bytes); }
     QByteArray readFile(const QString& relative) const {
-        QFile f(path(relative));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        return QFile::exists(path(relative)) ? test::readFile(path(relative)) : QByteArray("<missing>");
     }
     // Every file below `folder`: path relative to it, lower-cased -> bytes.
     std::map<QString, QByteArray> tree(const QString& folder) const {
         std::map<QString, QByteArray> files;
         QDirIterator it(path(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile f(it.next());
-            f.open(QIODevice::ReadOnly);
-            files[QDir(path(folder)).relativeFilePath(f.fileName()).toLower()] = f.readAll();
+            const QString file = it.next();
+            files[QDir(path(folder)).relativeFilePath(file).toLower()] = test::readFile(file);
         }
         return files;
     }
