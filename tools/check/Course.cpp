@@ -213,10 +213,10 @@ private:
     // "info*N" and "memra*N" open the page of topic N (the item templates build them).
     bool topicHasPage(const QString& command, const QString& topic) const {
         if (!topicsLoaded_ || (command != u"info" && command != u"memra")) return true;
-        bool ok = false;
-        const int n = topic.toInt(&ok);
-        if (!ok || n < 0 || n >= int(topicNodes_.size())) return false;
-        return !topicNodes_[size_t(n)].child(command == u"memra" ? "memra" : "html").isNull();
+        // Read as the main window reads it, so the checker and the program agree.
+        const std::optional<int> n = TryReadInteger(topic);
+        if (!n || *n < 0 || *n >= int(topicNodes_.size())) return false;
+        return !topicNodes_[size_t(*n)].child(command == u"memra" ? "memra" : "html").isNull();
     }
 
     // ---- description files ------------------------------------------------------
