@@ -1,28 +1,16 @@
 #include "controls/PictureRegistration.h"
 
-#include "archive/Readers.h"
 #include "controls/PictureHelpers.h"
 #include "controls/SkGif.h"
 #include "controls/SkHtml.h"
 #include "controls/SkImage.h"
 #include "controls/SkPic.h"
 #include "engine/KeySetters.h"
-#include "platform/core/Services.h"
 
 #include <QMenu>
 
 namespace zv {
 namespace {
-
-// A picture that cannot be read is shown as a message; the window is still built.
-template <class Control, void (Control::*load)(const QString&)>
-void loadQuietly(Control& control, const QString& file) {
-    try {
-        (control.*load)(file);
-    } catch (const PictureError& error) {
-        services().message(error.text);
-    }
-}
 
 // Percent in the description, a factor in the control.
 template <double TSkImage::*bound>

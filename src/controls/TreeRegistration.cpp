@@ -1,24 +1,12 @@
 #include "controls/TreeRegistration.h"
 
-#include "archive/Readers.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
 #include "engine/KeySetters.h"
-#include "platform/core/Services.h"
 
 namespace zv {
 namespace {
-
-// A picture that cannot be read is shown and ends the loading; the window is
-// still built, with the nodes read so far.
-void loadTree(TSkTree& tree, const QString& file) {
-    try {
-        tree.LoadTreeFile(file);
-    } catch (const PictureError& error) {
-        services().message(error.text);
-    }
-}
 
 // The HTML view keeps the tree on its page.
 template <void (TreeLinkHost::*link)(QObject*)>
@@ -63,7 +51,7 @@ ControlClass treeClass() {
                    .add("max_height", read::Integer{}, setConstraint<&SizeConstraints::maxHeight>)
                    .add("anchor", read::Placement{}, placeOnly)
                    .add("action", read::Text{}, setActionText<TSkTree>)
-                   .add("load", read::FileName{}, loadTree)
+                   .add("load", read::FileName{}, loadQuietly<TSkTree, &TSkTree::LoadTreeFile>)
                    .add("bordur", read::Boolean{true}, &TSkTree::SetBorder)
                    .add("open_block", read::Boolean{false}, &TSkTree::SetOpenBlock)
                    .add("link_html", Html{}, linkHtml<&TreeLinkHost::SetLinkedTree>())

@@ -5,7 +5,9 @@
 //   ControlClass cls = ControlOf<ObjectKind::Button>(createOn<TSkButton>);
 //   cls.keys = KeysOf<TSkButton>().add("anchor", read::Placement{}, placeOnly)
 //                                 .add("hint", read::Text{}, setHint).table();
+#include "archive/Readers.h"
 #include "engine/KeyReaders.h"
+#include "platform/core/Services.h"
 #include "platform/theme/Layout.h"
 
 #include <QAbstractButton>
@@ -38,6 +40,17 @@ inline void themeObjectOnly(QWidget& control, const SkinSpec& skin, TSkStract& e
 }
 inline void skinWithFile(QWidget& control, const SkinSpec& skin, TSkStract& engine) {
     ApplySkin(control, skin, engine, true);
+}
+
+// A load key whose picture cannot be read: the reason is shown and the window
+// is still built with what was read so far.
+template <class Control, void (Control::*load)(const QString&)>
+void loadQuietly(Control& control, const QString& file) {
+    try {
+        (control.*load)(file);
+    } catch (const PictureError& error) {
+        services().message(error.text);
+    }
 }
 
 // min_width, max_height ...: one limit changed, the others kept.
