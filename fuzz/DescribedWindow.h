@@ -8,7 +8,7 @@
 #include "controls/Registration.h"
 #include "engine/Stract.h"
 #include "strips/StripRegistration.h"
-#include "FuzzSupport.h"
+#include "FuzzApplication.h"
 
 #include <memory>
 

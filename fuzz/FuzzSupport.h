@@ -1,11 +1,9 @@
 #pragma once
-// Shared by the harnesses that need a display, loose course files or message
-// boxes: an offscreen application made once, a private folder for the files a
-// harness writes, and messages sent to a log instead of waiting on a box.
+// Shared by the harnesses that write loose course files: a private folder for
+// them, removed when the process ends.
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,15 +21,10 @@ inline QTemporaryDir& folder() {
     return dir;
 }
 
-// Call from LLVMFuzzerInitialize, before anything touches Qt.
-inline void startOffscreenApplication() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZORVAN_MESSAGE_LOG", "/dev/null");
-    qputenv("ZORVAN_SETTINGS", folder().filePath(QStringLiteral("settings.ini")).toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+// Qt's warnings about odd input (a seek on the message log, a bad font) would
+// fill the log and slow every run; the sanitizers report what matters.
+inline void silenceQtMessages() {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
 // Writes bytes to a loose file of the harness's folder; returns its Windows path.

@@ -12,6 +12,7 @@
 using namespace zv;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::silenceQtMessages();
     qputenv("ZORVAN_MESSAGE_LOG", "/dev/null");
     SetProgramFolder(fs::toWindows(fuzz::folder().path()) + u'\\');
     return 0;

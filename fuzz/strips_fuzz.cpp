@@ -6,7 +6,7 @@
 #include "strips/Diagram.h"
 #include "strips/GridHtml.h"
 #include "strips/ListImg.h"
-#include "FuzzSupport.h"
+#include "FuzzApplication.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "archive/Readers.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
-#include "FuzzSupport.h"
+#include "FuzzApplication.h"
 
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>

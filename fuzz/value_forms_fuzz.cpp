@@ -2,7 +2,7 @@
 // skins, anchors and cursors give a value or raise ConversionError, and what
 // they give obeys the form's rules. The first byte picks the reader.
 #include "engine/ValueForms.h"
-#include "FuzzSupport.h"
+#include "FuzzApplication.h"
 
 #include <QFont>
 #include <cstdlib>
