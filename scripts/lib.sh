@@ -40,14 +40,16 @@ ensure_packages() {
 
 build() {
   if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(launcher) "$@" >/dev/null
   fi
   cmake --build "$BUILD" --parallel 2 -- --quiet | { grep -v '^ninja: no work to do' || true; }
   return "${PIPESTATUS[0]}"
 }
 
-# The compiler cache, when the machine has one: the sanitized and fuzz trees
-# compile most of the program again with other flags.
+# The compiler cache, when the machine has one: CI builds the program three
+# times (plain, sanitized, fuzz). Paths are hashed relative to the tree, so a
+# fresh clone in another folder reuses what an earlier build left.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
 launcher() {
   if command -v ccache >/dev/null; then echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 }
