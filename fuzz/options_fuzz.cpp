@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) continue;
         const QString name = line.left(equals);
-        const QString value = options.ReadText(name.toUpper());
+        // Names compare lower-cased; upper-casing is no inverse (the micro sign
+        // upper-cases to a Greek capital that lower-cases to another letter).
+        const QString value = options.ReadText(codec::lower(name));
         if (value != options.ReadText(name)) std::abort();
         const std::optional<int> number = OptionInteger(value);
         if (options.ReadInt(name) != number.value_or(0)) std::abort();
