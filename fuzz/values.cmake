@@ -1,2 +1,2 @@
-# The value and path rules on arbitrary description text (see archive.cmake for flags).
+# The value and path rules on arbitrary description text.
 zv_fuzz(NAME fuzz_values SOURCES ${CMAKE_CURRENT_LIST_DIR}/values_fuzz.cpp LIBS zv_archive)

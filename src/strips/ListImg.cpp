@@ -45,10 +45,8 @@ TListImg::TListImg(QWidget* parent) : QWidget(parent), view_(new StripView(this)
     connect(view_->Viewer(), &HtmlViewer::hotSpotCovered, this, &TListImg::hover);
 }
 
-void TListImg::LoadList(const QString& file) {
-    const QByteArray bytes = OpenMember(file)->data();
-    std::vector<Item> items;
-    const QString folder = ProgramFolder();
+std::vector<TListImg::Item> ReadImageList(const QByteArray& bytes, const QString& folder) {
+    std::vector<TListImg::Item> items;
     for (QString rest : SplitLines(codec::decode(bytes))) {
         if (rest.trimmed().isEmpty()) continue;
         const QString picture = SplitFirst(rest, QStringLiteral("="));
@@ -58,7 +56,12 @@ void TListImg::LoadList(const QString& file) {
         };
         items.push_back({resolved(target), resolved(picture), rest});
     }
-    if (!bytes.isEmpty()) SetItems(std::move(items));
+    return items;
+}
+
+void TListImg::LoadList(const QString& file) {
+    const QByteArray bytes = OpenMember(file)->data();
+    if (!bytes.isEmpty()) SetItems(ReadImageList(bytes, ProgramFolder()));
 }
 
 void TListImg::SetItems(std::vector<Item> items) {

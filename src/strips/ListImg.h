@@ -66,4 +66,7 @@ private:
     QPointer<QAbstractButton> nextButton_, prevButton_;
 };
 
+// The items of a list file's bytes: names resolved against `folder` and lower-cased.
+std::vector<TListImg::Item> ReadImageList(const QByteArray& bytes, const QString& folder);
+
 }  // namespace zv

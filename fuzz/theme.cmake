@@ -1,0 +1,2 @@
+# Theme files: inflating, the text check and the class-name rewriting.
+zv_fuzz(NAME fuzz_theme SOURCES ${CMAKE_CURRENT_LIST_DIR}/theme_fuzz.cpp LIBS zv_theme)
