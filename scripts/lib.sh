@@ -74,7 +74,10 @@ build_sanitized() {
 # leaks inside Qt and the web engine are suppressed (see the file), ours are not.
 sanitizer_environment() {
   local supp="$ROOT/scripts/sanitizers"
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:check_initialization_order=1"
+  # new_delete_type_mismatch=0: the web engine (Chromium) frees objects with a size
+  # that differs from the one it allocated them with (WebContentsAdapter's teardown);
+  # ASan has no per-library suppression for that check, so it is off for everyone.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:check_initialization_order=1:new_delete_type_mismatch=0"
   export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
 }

@@ -439,14 +439,15 @@ bool TfrmPreviewForm::eventFilter(QObject* watched, QEvent* event) {
     if (scrollBox_ && watched == scrollBox_->viewport() && event->type() == QEvent::Resize) {
         ArrangeSurfaces();
     } else if (watched && watched == surfaces_[0]) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Cast only mouse events: the filter sees every event of the surface.
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            SurfaceMouseDown(mouse);
+            SurfaceMouseDown(mouse());
             return true;
         case QEvent::MouseMove:
             if (dragging_) {
-                const QPoint now = mouse->globalPosition().toPoint();
+                const QPoint now = mouse()->globalPosition().toPoint();
                 QScrollBar* bars[2] = {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()};
                 bars[0]->setValue(bars[0]->value() + dragLast_.x() - now.x());
                 bars[1]->setValue(bars[1]->value() + dragLast_.y() - now.y());
