@@ -94,6 +94,8 @@ void FlashPage::giveBack(FlashPage* page) {
     pool().append(page);
 }
 
+void FlashPage::clearPool() { dropPool(); }
+
 void FlashPage::warmUp() {
     if (pool().isEmpty() && FlashPlayerPresent()) pool().append(new FlashPage);
 }

@@ -23,6 +23,8 @@ public:
     static void giveBack(FlashPage* page);
     // Starts one page in the pool now, so the first movie does not wait for Ruffle.
     static void warmUp();
+    // Deletes the pooled pages (at exit, and for measuring a cold start).
+    static void clearPool();
 
     // Loads the movie's bytes (already edited); `controllable` when the helper is wired in.
     void loadMovie(const QByteArray& bytes, bool controllable);

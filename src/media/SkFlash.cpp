@@ -52,6 +52,7 @@ TSkFlash::TSkFlash(QWidget* parent) : QWidget(parent) {
             [this](const QString& command, const QString& argument) { raise(command + u'*' + argument); });
     connect(page_, &media::FlashPage::movieLoaded, this, [this](int total) {
         if (trackBar_ && total > 0 && total != headerFrames_) trackBar_->setMaximum(total);
+        emit movieLoaded();
     });
     connect(page_, &media::FlashPage::movieFailed, this, [this](const QString& reason) {
         services().message(kNotMovie.arg(movieName_, reason));

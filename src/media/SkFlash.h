@@ -57,6 +57,10 @@ public:
 
     static constexpr int kTimerInterval = 500;
 
+signals:
+    // The player has the movie and shows its first frame.
+    void movieLoaded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
