@@ -2,7 +2,8 @@
 // header is read and the first frame is on the stage), in the same run:
 //   ours:  TSkFlash::LoadMovie: read the file, edit it (helper and end guard),
 //          hand the bytes to the player page, load;
-//   bare:  the same Ruffle page given the movie's own bytes, unedited, no helper.
+//   bare:  the same Ruffle page, shown in a plain web view, given the movie's own
+//          bytes: no editing, no helper movie, no track bar.
 // Cold: a new page each time (Ruffle's WebAssembly compiled again); warm: the
 // page kept, a further movie loaded. Target: ours / bare <= 1.2 for both.
 // Also the editing alone on a 1 MB movie, against copying its bytes.
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineView>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -90,8 +92,13 @@ void BM_FlashCold(benchmark::State& state) {
             ours.push_back(oursOnce(*flash));
         }
         zv::media::FlashPage::clearPool();
+        QWebEngineView view;  // shown as ours is: a hidden page is throttled
+        view.resize(640, 480);
         std::unique_ptr<zv::media::FlashPage> page(zv::media::FlashPage::take());
+        view.setPage(page.get());
+        view.show();
         bare.push_back(bareOnce(*page));
+        view.setPage(nullptr);
         if (ours.back() < 0 || bare.back() < 0) return state.SkipWithError("a movie did not load");
     }
     report(state, "cold", ours, bare);
@@ -103,7 +110,11 @@ void BM_FlashWarm(benchmark::State& state) {
     auto* flash = new zv::TSkFlash(&window);
     flash->resize(640, 480);
     window.show();
+    QWebEngineView view;
+    view.resize(640, 480);
     std::unique_ptr<zv::media::FlashPage> page(zv::media::FlashPage::take());
+    view.setPage(page.get());
+    view.show();
     oursOnce(*flash);  // Ruffle compiled in both pages first
     bareOnce(*page);
     std::vector<double> ours, bare;
@@ -113,6 +124,7 @@ void BM_FlashWarm(benchmark::State& state) {
         if (ours.back() < 0 || bare.back() < 0) return state.SkipWithError("a movie did not load");
     }
     report(state, "warm", ours, bare);
+    view.setPage(nullptr);
 }
 
 // The editor on a 1 MB movie (uncompressed), against a plain copy of its bytes.
@@ -138,7 +150,7 @@ void BM_EditMegabyte(benchmark::State& state) {
     ratios["edit 1 MB (ms)"] = median(edit) * 1000;
 }
 
-BENCHMARK(BM_FlashCold)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FlashCold)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FlashWarm)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_EditMegabyte)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
