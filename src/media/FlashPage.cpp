@@ -85,7 +85,6 @@ void FlashPage::giveBack(FlashPage* page) {
     if (!page) return;
     if (page->movie_ > 0) DropMovie(page->movie_);
     page->movie_ = 0;
-    page->loaded_ = false;
     page->frame_ = page->total_ = 0;
     page->playing_ = page->helperReady_ = false;
     page->run(QStringLiteral("zv.unload()"));
@@ -95,10 +94,6 @@ void FlashPage::giveBack(FlashPage* page) {
 }
 
 void FlashPage::clearPool() { dropPool(); }
-
-void FlashPage::warmUp() {
-    if (pool().isEmpty() && FlashPlayerPresent()) pool().append(new FlashPage);
-}
 
 void FlashPage::run(const QString& script) {
     if (pageReady_)
@@ -115,7 +110,6 @@ void FlashPage::onPageReady() {
 void FlashPage::loadMovie(const QByteArray& bytes, bool controllable) {
     if (movie_ > 0) DropMovie(movie_);
     movie_ = nextMovieNumber();
-    loaded_ = false;
     frame_ = total_ = 0;
     playing_ = helperReady_ = false;
     const QUrl url = PutMovie(movie_, bytes);
@@ -130,7 +124,6 @@ void FlashPage::setLoop(bool on) { run(QStringLiteral("zv.setLoop(%1)").arg(on ?
 
 void FlashPage::onLoaded(int movie, int total) {
     if (movie != movie_) return;
-    loaded_ = true;
     total_ = total;
     DropMovie(movie);  // the player holds its own copy now
     emit movieLoaded(total);

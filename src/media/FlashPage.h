@@ -21,8 +21,6 @@ public:
     static FlashPage* take();
     // Back to the pool: the movie is unloaded, the page kept for the next player.
     static void giveBack(FlashPage* page);
-    // Starts one page in the pool now, so the first movie does not wait for Ruffle.
-    static void warmUp();
     // Deletes the pooled pages (at exit, and for measuring a cold start).
     static void clearPool();
 
@@ -33,8 +31,6 @@ public:
     void gotoFrame(int frame);  // from 1
     void setLoop(bool on);
 
-    bool pageReady() const { return pageReady_; }
-    bool hasMovie() const { return loaded_; }
     int frame() const { return frame_; }
     int totalFrames() const { return total_; }
     bool playing() const { return playing_; }
@@ -60,7 +56,6 @@ private:
     bool pageReady_ = false;
     QStringList pending_;  // calls made before the page was ready
     int movie_ = 0;        // number of the movie in play
-    bool loaded_ = false;
     int frame_ = 0;
     int total_ = 0;
     bool playing_ = false;

@@ -53,6 +53,10 @@ struct MovieCase {
     int frames;
 };
 
+void PrintTo(const MovieCase& c, std::ostream* out) {
+    *out << "version " << c.version << (c.compressed ? " CWS " : " FWS ") << c.frames << " frames";
+}
+
 class PreparedMovies : public ::testing::TestWithParam<MovieCase> {};
 
 TEST_P(PreparedMovies, HelperInFirstFrameGuardOpensLastFrameOwnActionsKept) {
