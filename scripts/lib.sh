@@ -14,11 +14,15 @@ fi
 
 APT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-webengine-dev qt6-pdf-dev qt6-multimedia-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev qt6-multimedia-dev qt6-tools-dev-tools
   libgl-dev libjpeg62-turbo-dev zlib1g-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu fonts-liberation2
 )
+
+# The Flash player (Ruffle, self-hosted build); CMake copies it beside the program.
+RUFFLE_PACKAGE="@ruffle-rs/ruffle@0.6.0"
+RUFFLE_DIR="$ROOT/third_party/ruffle"
 
 # Only scripts/fuzz and the CI fuzz check need these: libFuzzer comes with clang.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
@@ -35,6 +39,19 @@ ensure_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq >/dev/null
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  (($#)) || ensure_flash_player  # with the program's own packages
+}
+
+# Its install scripts are not run: the package is plain files.
+ensure_flash_player() {
+  if ! compgen -G "$RUFFLE_DIR/node_modules/@ruffle-rs/ruffle/*.wasm" >/dev/null; then
+    echo "Installing the Flash player: $RUFFLE_PACKAGE"
+    if ! command -v npm >/dev/null; then  # a nodejs from elsewhere may bring its own npm
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
+    fi
+    mkdir -p "$RUFFLE_DIR"
+    npm install --prefix "$RUFFLE_DIR" --ignore-scripts --no-save --no-audit --no-fund "$RUFFLE_PACKAGE" >/dev/null
   fi
 }
 

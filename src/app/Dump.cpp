@@ -10,6 +10,8 @@
 #include "controls/ViewPic.h"
 #include "engine/Registry.h"
 #include "engine/Stract.h"
+#include "media/SkFlash.h"
+#include "media/SkMedia.h"
 #include "platform/html/HtmlViewer.h"
 #include "platform/theme/TeNotebook.h"
 #include "strips/Diagram.h"
@@ -251,7 +253,30 @@ bool gridFields(QObject* object, QJsonObject& o) {
     return true;
 }
 
+bool flashFields(QObject* object, QJsonObject& o) {
+    auto* flash = qobject_cast<TSkFlash*>(object);
+    if (!flash) return false;
+    o["movie"] = flash->MovieName();
+    o["frame"] = flash->CurrentFrame();
+    o["total_frames"] = flash->TotalFrames();
+    o["playing"] = flash->Playing();
+    o["loop"] = flash->Loop();
+    if (!flash->Message().isEmpty()) o["message"] = flash->Message();
+    return true;
+}
+
+bool mediaFields(QObject* object, QJsonObject& o) {
+    auto* media = qobject_cast<TSkMedia*>(object);
+    if (!media) return false;
+    o["file"] = media->MediaName();
+    o["position"] = media->Position();
+    o["length"] = media->Length();
+    o["state"] = media->State();
+    return true;
+}
+
 constexpr FieldWriter kFieldWriters[] = {
+    flashFields,    mediaFields,
     diagramFields,  htmlGridFields,    listImgFields,   gridFields,   htmlFields,  imageFields,
     gifFields,      treeFields,        treeExFields,    speedButtonFields, checkableFields, buttonFields,
     labelFields,    editFields,        comboFields,     listFields,   progressFields};

@@ -56,14 +56,9 @@ constexpr bool kNeedsArgument = true;
 const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
     {"resize_form", nullptr, [](TfrmMain& w, const QString&) { if (w.html_) w.html_->update(); }},
     {"go_info", nullptr, [](TfrmMain& w, const QString&) { w.ShowInfoList(); }},
-    {"play_other", nullptr, [](TfrmMain& w, const QString& file) {
-         // The demo window's movie player arrives with media support; the window shows meanwhile.
-         w.showModalWindow("struct_demo.txt", [&file](TSkStract& engine) {
-             engine.SetShowErrors(false);
-             engine.RunAction("flash_load*flash_show*" + file);
-             engine.SetShowErrors(true);
-         });
-     }, kNeedsArgument},
+    {"play_other", nullptr, [](TfrmMain& w, const QString& file) { w.playInDemoWindow(file); }, kNeedsArgument},
+    // A page's link to a movie plays it in the same window.
+    {"swf", nullptr, [](TfrmMain& w, const QString& file) { w.playInDemoWindow(file); }, kNeedsArgument},
     {"go_examen", nullptr, [](TfrmMain& w, const QString&) { w.session().StartTest(); }},
     {"go_memra", nullptr, [](TfrmMain& w, const QString&) { w.ShowMemraList(); }},
     {"goto", "1", [](TfrmMain& w, const QString&) {
@@ -114,6 +109,15 @@ const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
     {"show_memra", nullptr, [](TfrmMain& w, const QString&) { w.HostAction({"goto*3"}); }},
     {"show_main", nullptr, [](TfrmMain& w, const QString&) { w.activate(*w.mainEngine_); }},
 };
+
+// The demo window's Flash control "flash_show" plays the file.
+void TfrmMain::playInDemoWindow(const QString& file) {
+    showModalWindow("struct_demo.txt", [&file](TSkStract& engine) {
+        engine.SetShowErrors(false);
+        engine.RunAction("flash_load*flash_show*" + file);
+        engine.SetShowErrors(true);
+    });
+}
 
 QList<CommandInfo> TfrmMain::HostCommands() {
     QList<CommandInfo> all;

@@ -79,6 +79,7 @@ private:
     void followShownPage();
     void walk(int step);
     void showModalWindow(const QString& description, const std::function<void(TSkStract&)>& fill);
+    void playInDemoWindow(const QString& file);
     void print();
     void PrintMemra();
     void showProgressWindow();

@@ -11,6 +11,8 @@
 #include "controls/Registration.h"
 #include "engine/Stract.h"
 #include "platform/core/Services.h"
+#include "media/MediaRegistration.h"
+#include "media/PlayerScheme.h"
 #include "platform/html/HtmlScheme.h"
 #include "platform/theme/GuiServices.h"
 #include "print/PreviewForm.h"
@@ -37,6 +39,7 @@ void prepareWebEngine() {
     if (!flags.contains("--disable-gpu") && qgetenv("QT_QPA_PLATFORM") == "offscreen") flags += " --disable-gpu";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     html::registerScheme();
+    media::registerPlayerScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
@@ -46,6 +49,12 @@ void prepareWebEngine() {
 // minute to show); painting bottom to top is right without that saving.
 void prepareWidgetPainting() {
     if (qEnvironmentVariableIsEmpty("QT_NO_SUBTRACTOPAQUESIBLINGS")) qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
+}
+
+// Sound and video through Qt's ffmpeg back end unless the user chose another:
+// the gstreamer one crashes when its plug-ins are missing.
+void chooseMediaBackend() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
 QString courseFolder(const QCommandLineParser& parser) {
@@ -102,6 +111,7 @@ int main(int argc, char** argv) {
 
     prepareWebEngine();
     prepareWidgetPainting();
+    chooseMediaBackend();
     SafeApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Zorvan");
     parser.process(app);
@@ -118,6 +128,7 @@ int main(int argc, char** argv) {
     useArchiveForPages();
     RegisterControlTypes();
     RegisterStripTypes();
+    RegisterMediaTypes();
     InstallPrinting();
 
     TfrmMain window;

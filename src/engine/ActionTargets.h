@@ -134,6 +134,26 @@ public:
     virtual void ResumeScale() = 0;
 };
 
+// The flash_* commands of a Flash player.
+class FlashCommands {
+public:
+    virtual ~FlashCommands() = default;
+    virtual void LoadAndPlay(const QString& name) = 0;  // flash_load: the name as written
+    virtual void Play() = 0;                             // flash_play
+    virtual void StopAndRewind() = 0;                    // flash_stop: stop at the first frame
+    virtual void PauseOrResume() = 0;                    // flash_pause
+};
+
+// The media_* commands of a media player.
+class MediaCommands {
+public:
+    virtual ~MediaCommands() = default;
+    virtual void LoadMedia(const QString& name) = 0;  // media_load: the name as written
+    virtual void Pause() = 0;                         // pauses when playing, resumes when paused
+    virtual void Stop() = 0;                          // position 0
+    virtual void Play() = 0;
+};
+
 // A described window (TSkForm and its dialogs).
 class WindowCommands {
 public:

@@ -260,10 +260,18 @@ void htmlPreview(CommandCall& c) {
     if (c.target && dispatchHooks().previewHtml) dispatchHooks().previewHtml(c.engine.Window(), c.target);
 }
 
-// Rows whose control classes arrive later (menus and favourites, media, Flash,
-// grids, combo boxes, trees, printing) look up their object and stop
-// there: they name real commands, so they must not reach the host.
-constexpr Handler kAwaitsControl = doNothing;
+template <class Interface, void (Interface::*operation)()>
+void onPlayer(CommandCall& c) {
+    if (auto* player = as<Interface>(c.target)) (player->*operation)();
+}
+
+void flashLoad(CommandCall& c) {
+    if (auto* player = as<FlashCommands>(c.target)) player->LoadAndPlay(c.a1);
+}
+
+void mediaLoad(CommandCall& c) {
+    if (auto* player = as<MediaCommands>(c.target)) player->LoadMedia(c.a1);
+}
 
 const CommandRow kCommands[] = {
     {"nil", nullptr, doNothing},
@@ -299,14 +307,14 @@ const CommandRow kCommands[] = {
     {"html_preview", "html", htmlPreview},
     {"menu_del_favore", nullptr, deleteFavorite, 1},
     {"menu_show", "pop_menu", menuShow},
-    {"media_load", "media", kAwaitsControl, 2},
-    {"media_pause", "media", kAwaitsControl},
-    {"media_stop", "media", kAwaitsControl},
-    {"media_play", "media", kAwaitsControl},
-    {"flash_load", "flash", kAwaitsControl, 2},
-    {"flash_pause", "flash", kAwaitsControl},
-    {"flash_play", "flash", kAwaitsControl},
-    {"flash_stop", "flash", kAwaitsControl},
+    {"media_load", "media", mediaLoad, 2},
+    {"media_pause", "media", onPlayer<MediaCommands, &MediaCommands::Pause>},
+    {"media_stop", "media", onPlayer<MediaCommands, &MediaCommands::Stop>},
+    {"media_play", "media", onPlayer<MediaCommands, &MediaCommands::Play>},
+    {"flash_load", "flash", flashLoad, 2},
+    {"flash_pause", "flash", onPlayer<FlashCommands, &FlashCommands::PauseOrResume>},
+    {"flash_play", "flash", onPlayer<FlashCommands, &FlashCommands::Play>},
+    {"flash_stop", "flash", onPlayer<FlashCommands, &FlashCommands::StopAndRewind>},
     {"grid_print", "grid", gridPrint},
     {"combo_load", "combo_box", comboLoad, 2},
     {"tree_go_history", "tree", treeGoHistory, 2},

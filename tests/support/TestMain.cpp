@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");  // web tests run as root in CI
     if (!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
+    setDefault("QT_MEDIA_BACKEND", "ffmpeg");  // as the program chooses
     setDefault("ZORVAN_MESSAGE_LOG", "/dev/null");  // no test may wait on a message box
     // No test writes the user's own settings (favourites, positions); each run starts with none.
     const QTemporaryDir settingsFolder;

@@ -28,7 +28,7 @@ struct FileArgument {
     int index;
 };
 constexpr FileArgument kFileArguments[] = {
-    {"html_load", 1}, {"form_show", 0}, {"read", 0}, {"play_other", 0},
+    {"html_load", 1}, {"form_show", 0}, {"read", 0}, {"play_other", 0}, {"flash_load", 1}, {"media_load", 1},
 };
 
 void checkFiles(const RCommand& command, const ActionScope& scope, const ActionPlace& place, Findings& out) {

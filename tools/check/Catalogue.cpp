@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "controls/Registration.h"
+#include "media/MediaRegistration.h"
 #include "print/PreviewForm.h"
 #include "search/FindWindow.h"
 #include "strips/StripRegistration.h"
@@ -68,6 +69,7 @@ int distance(const QString& a, const QString& b) {
 void LoadTables() {
     RegisterControlTypes();
     RegisterStripTypes();
+    RegisterMediaTypes();
 }
 
 const QList<Host>& Hosts() {
