@@ -129,6 +129,10 @@ TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, HtmlViewer& view, bool& cancell
 
 TfrmPreviewForm::~TfrmPreviewForm() {
     openWindows().removeAll(this);
+    // The engine deletes the scroll box after this body: the events of its
+    // teardown must not reach this window's filter.
+    if (scrollBox_) scrollBox_->viewport()->removeEventFilter(this);
+    scrollBox_ = nullptr;
     // The surfaces paint from the document: they go before it.
     delete background_;
 }
