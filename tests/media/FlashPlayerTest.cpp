@@ -7,7 +7,7 @@
 #include "media/SkFlash.h"
 #include "media/swf/SampleMovie.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/Services.h"
+#include "support/MessageLog.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -21,23 +21,10 @@ namespace {
 constexpr int kLoadWait = 20000;  // the first movie waits for Ruffle's WebAssembly
 constexpr int kWait = 5000;
 
-class MessageLog : public Services {
-public:
-    QStringList* messages;
-
-protected:
-    void showMessageBox(const QString& text) override { messages->append(text); }
-};
-
 class FlashPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(media::FlashPlayerPresent()) << "Ruffle's files are copied beside the tests by the build";
-        auto log = std::make_unique<MessageLog>();
-        log->messages = &messages;
-        previous = setServices(std::move(log));
-        savedLog = qgetenv("ZORVAN_MESSAGE_LOG");
-        qunsetenv("ZORVAN_MESSAGE_LOG");
         window.resize(400, 360);
         flash = new TSkFlash(&window);
         flash->setGeometry(0, 0, 320, 240);
@@ -45,10 +32,6 @@ protected:
         bar->setGeometry(0, 250, 320, 30);
         flash->OnAction = [this](const RHelpAction& a) { actions.append(a.action); };
         window.show();
-    }
-    void TearDown() override {
-        setServices(std::move(previous));
-        qputenv("ZORVAN_MESSAGE_LOG", savedLog);
     }
 
     // A generated movie on disk; its Windows path.
@@ -93,9 +76,7 @@ protected:
     TSkFlash* flash = nullptr;
     TSkTrackBar* bar = nullptr;
     QStringList actions;
-    QStringList messages;
-    std::unique_ptr<Services> previous;
-    QByteArray savedLog;
+    test::MessageLog log;  // the messages shown, instead of boxes
 };
 
 struct VersionCase {
@@ -129,7 +110,7 @@ TEST_P(FlashVersions, GoToFrameEndStopRewindAndOwnCommands) {
     flash->StopAndRewind();
     ASSERT_TRUE(waitFrame(1));
     EXPECT_FALSE(flash->Playing());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, FlashVersions,
@@ -220,12 +201,12 @@ TEST_F(FlashPlayerTest, MissingAndBrokenMoviesAreReportedAndThePreviousStays) {
 
     flash->LoadMovie(missing);
     flash->LoadMovie(fs::toWindows(broken));
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0], QStringLiteral("Не найден файл ") + missing);
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Не удалось открыть ролик "))) << messages[1].toStdString();
+    ASSERT_EQ(log.messages().size(), 2);
+    EXPECT_EQ(log.messages()[0], QStringLiteral("Не найден файл ") + missing);
+    EXPECT_TRUE(log.messages()[1].startsWith(QStringLiteral("Не удалось открыть ролик "))) << log.messages()[1].toStdString();
     EXPECT_EQ(flash->MovieName(), good);
     flash->LoadMovie({});
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(log.messages().size(), 2);
 }
 
 TEST(FlashPlayerMissing, TheControlSaysSoInRussian) {

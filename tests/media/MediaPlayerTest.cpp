@@ -5,7 +5,7 @@
 #include "media/SkMedia.h"
 #include "media/swf/SampleSound.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/Services.h"
+#include "support/MessageLog.h"
 
 #include <QFile>
 #include <QAudioDevice>
@@ -20,30 +20,13 @@ namespace {
 
 constexpr int kWait = 5000;
 
-class MessageLog : public Services {
-public:
-    QStringList* messages;
-
-protected:
-    void showMessageBox(const QString& text) override { messages->append(text); }
-};
-
 class MediaPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto log = std::make_unique<MessageLog>();
-        log->messages = &messages;
-        previous = setServices(std::move(log));
-        savedLog = qgetenv("ZORVAN_MESSAGE_LOG");
-        qunsetenv("ZORVAN_MESSAGE_LOG");
         bar = new TSkTrackBar(&window);
         media = new TSkMedia(&window, &window);
         media->OnAction = [this](const RHelpAction& a) { actions.append(a.action); };
         ASSERT_TRUE(media->Available()) << "the ffmpeg back end decodes WAV";
-    }
-    void TearDown() override {
-        setServices(std::move(previous));
-        qputenv("ZORVAN_MESSAGE_LOG", savedLog);
     }
 
     QString file(const QString& name, const QByteArray& bytes) {
@@ -70,9 +53,7 @@ protected:
     TSkTrackBar* bar = nullptr;
     TSkMedia* media = nullptr;
     QStringList actions;
-    QStringList messages;
-    std::unique_ptr<Services> previous;
-    QByteArray savedLog;
+    test::MessageLog log;  // the messages shown, instead of boxes
 };
 
 TEST_F(MediaPlayerTest, LoadsPlaysPausesStopsAndTheBarTakesItsLength) {
@@ -88,7 +69,7 @@ TEST_F(MediaPlayerTest, LoadsPlaysPausesStopsAndTheBarTakesItsLength) {
     media->Stop();
     EXPECT_EQ(media->State(), QStringLiteral("остановлен"));
     EXPECT_EQ(media->Position(), 0);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
     EXPECT_EQ(media->HasAudioOutput(), !QMediaDevices::audioOutputs().isEmpty());
 }
 
@@ -123,19 +104,19 @@ TEST_F(MediaPlayerTest, WithoutCallbackOrBarNothingIsRaised) {
 TEST_F(MediaPlayerTest, MissingAndBrokenFilesAreReportedInRussian) {
     const QString missing = fs::toWindows(folder.filePath("none.wav"));
     media->LoadMedia(missing);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Не найден файл ") + missing);
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_EQ(log.messages()[0], QStringLiteral("Не найден файл ") + missing);
 
     const QString broken = file("broken.wav", QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24));
     media->LoadMedia(broken);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, kWait)) << messages.join('\n').toStdString();
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Не удалось открыть файл ") + broken)) << messages[1].toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.messages().size() == 2; }, kWait)) << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.messages()[1].startsWith(QStringLiteral("Не удалось открыть файл ") + broken)) << log.messages()[1].toStdString();
     EXPECT_EQ(media->State(), QStringLiteral("ошибка"));
     media->Play();  // a failed source must not start
     media->Pause();
     EXPECT_EQ(media->State(), QStringLiteral("ошибка"));
     QTest::qWait(200);
-    EXPECT_EQ(messages.size(), 2) << "one message per file";
+    EXPECT_EQ(log.messages().size(), 2) << "one message per file";
 }
 
 }  // namespace
