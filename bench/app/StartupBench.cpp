@@ -6,6 +6,9 @@
 //
 // Run: build/bin/startup_bench (offscreen unless QT_QPA_PLATFORM says otherwise;
 // under Xvfb: xvfb-run -a env QT_QPA_PLATFORM=xcb build/bin/startup_bench).
+
+#include "support/Measure.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -23,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using zv::bench::median;
 
 constexpr int kLaunchTimeoutMs = 60000;
 
@@ -100,11 +105,6 @@ std::optional<Launch> launch(const QString& program, const QStringList& argument
     }
     if (!painted) std::fprintf(stderr, "%s did not paint:\n%s\n", qPrintable(program), err.constData());
     return painted ? std::optional<Launch>(result) : std::nullopt;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Fixture {

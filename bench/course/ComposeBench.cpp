@@ -6,6 +6,7 @@
 #include "platform/core/Codec.h"
 #include "platform/core/Services.h"
 #include "platform/html/HtmlViewer.h"
+#include "support/Measure.h"
 
 #include <QApplication>
 #include <QMap>
@@ -180,9 +181,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zv::bench::prepareOffscreenWebEngine();
     QApplication app(argc, argv);
     HtmlViewer view;
     view.resize(1000, 800);

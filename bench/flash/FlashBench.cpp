@@ -16,6 +16,7 @@
 #include "media/swf/MovieEditor.h"
 #include "media/swf/SampleMovie.h"
 #include "platform/core/FileSystem.h"
+#include "support/Measure.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -34,15 +35,12 @@
 
 namespace {
 
+using zv::bench::median;
+
 QTemporaryDir* folder = nullptr;
 QString moviePath;
 QByteArray movieBytes;
 std::map<std::string, double> ratios;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Runs the event loop until `signal` of `sender` fires; false after 30 s.
 template <class Sender, class Signal, class Start>
@@ -157,10 +155,7 @@ BENCHMARK(BM_EditMegabyte)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterat
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zv::bench::prepareOffscreenWebEngine();
     zv::media::registerPlayerScheme();
     QApplication app(argc, argv);
     QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include "controls/ArchivePages.h"
 #include "platform/core/FileSystem.h"
 #include "platform/html/HtmlViewer.h"
+#include "support/Measure.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +32,9 @@
 #include <memory>
 
 namespace {
+
+using zv::bench::median;
+using zv::bench::secondsOf;
 
 constexpr int kPictures = 20;
 constexpr int kPageBytes = 100 * 1024;
@@ -116,18 +120,6 @@ bool loadBare(QWebEngineView& view, const QUrl& url) {
     return ok;
 }
 
-template <typename Load>
-double secondsOf(Load load) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!load()) return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // The two loads take turns, so a busy machine slows both alike; the ratio is
 // of the medians.
 void BM_ArchivePageAgainstLooseFiles(benchmark::State& state) {
@@ -161,10 +153,7 @@ BENCHMARK(BM_ArchivePageAgainstLooseFiles)->UseRealTime()->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zv::bench::prepareOffscreenWebEngine();
     QApplication app(argc, argv);
     Course fixture;
     course = &fixture;

@@ -13,6 +13,7 @@
 #include "platform/html/HtmlViewer.h"
 #include "print/PreviewForm.h"
 #include "print/PrintDocument.h"
+#include "support/Measure.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +32,9 @@
 #include <vector>
 
 namespace {
+
+using zv::bench::median;
+using zv::bench::secondsOf;
 
 constexpr int kPages = 40;
 
@@ -58,18 +62,6 @@ QString page() {
         if (p + 1 < kPages) html += QStringLiteral("<div style='page-break-after:always'></div>");
     }
     return html + QStringLiteral("</body></html>");
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-template <typename Work>
-double secondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 struct Fixture {
@@ -178,10 +170,7 @@ BENCHMARK(BM_TurnPage)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zv::bench::prepareOffscreenWebEngine();
     QApplication app(argc, argv);
     Fixture f;
     fixture = &f;
