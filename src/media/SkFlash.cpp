@@ -112,7 +112,9 @@ void TSkFlash::LinkTrackBar(TSkTrackBar* bar) {
 bool TSkFlash::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
-    if (watched == trackBar_ && (press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // The event's type first: the bar being destroyed still sends events here,
+    // and reading the guarded pointer then would look at a half-destroyed bar.
+    if ((press || release) && watched == trackBar_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (press) barPressed();
         // The bar settles its position on release first; the seek follows.
         if (release) QTimer::singleShot(0, this, &TSkFlash::barReleased);
