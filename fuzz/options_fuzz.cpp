@@ -1,7 +1,7 @@
 // Any bytes as the course's option lines: every name read gives the value after
 // its first "=", the first matching line winning, in any letter case; numbers
 // read as the option rules say or give 0.
-#include "course/CourseErrors.h"
+#include "archive/Values.h"
 #include "course/KeepData.h"
 #include "platform/core/Codec.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // upper-cases to a Greek capital that lower-cases to another letter).
         const QString value = options.ReadText(codec::lower(name));
         if (value != options.ReadText(name)) std::abort();
-        const std::optional<int> number = OptionInteger(value);
+        const std::optional<int> number = TryReadInteger(value);
         if (options.ReadInt(name) != number.value_or(0)) std::abort();
     }
     return 0;
