@@ -26,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 1: {
-                const FontSpec spec = ReadFontSpec(text);
+                const FontSpec described = ReadFontSpec(text);
                 QFont font;
                 QColor colour;
-                ParseFont(font, colour, spec);
+                ParseFont(font, colour, described);
                 break;
             }
             case 2: {
                 // The first field and the second, split at the first "*".
-                const SkinSpec spec = ReadSkinSpec(text);
-                if (!text.startsWith(spec.first)) std::abort();
+                const SkinSpec described = ReadSkinSpec(text);
+                if (!text.startsWith(described.first)) std::abort();
                 break;
             }
             case 3:

@@ -127,10 +127,10 @@ void BM_FlashWarm(benchmark::State& state) {
 
 // The editor on a 1 MB movie (uncompressed), against a plain copy of its bytes.
 void BM_EditMegabyte(benchmark::State& state) {
-    zv::swf::SampleMovieSpec spec;
-    spec.frames = 200;
-    spec.padding = 1024 * 1024;
-    const QByteArray big = zv::swf::MakeMoonMovie(spec);
+    zv::swf::SampleMovieRecipe recipe;
+    recipe.frames = 200;
+    recipe.padding = 1024 * 1024;
+    const QByteArray big = zv::swf::MakeMoonMovie(recipe);
     std::vector<double> edit, copy;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -160,10 +160,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     folder = &dir;
-    zv::swf::SampleMovieSpec spec;
-    spec.version = 8;
-    spec.frames = 200;
-    movieBytes = zv::swf::MakeMoonMovie(spec);
+    zv::swf::SampleMovieRecipe recipe;
+    recipe.version = 8;
+    recipe.frames = 200;
+    movieBytes = zv::swf::MakeMoonMovie(recipe);
     QFile f(dir.filePath("movie200.swf"));
     f.open(QIODevice::WriteOnly);
     f.write(movieBytes);

@@ -35,16 +35,16 @@ protected:
     }
 
     // A generated movie on disk; its Windows path.
-    QString movie(const QString& name, const swf::SampleMovieSpec& spec) {
+    QString movie(const QString& name, const swf::SampleMovieRecipe& recipe) {
         const QString path = folder.filePath(name);
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(swf::MakeMoonMovie(spec));
+        f.write(swf::MakeMoonMovie(recipe));
         return fs::toWindows(path);
     }
 
-    static swf::SampleMovieSpec spec(int version, int frames, bool compressed = false, int fps = 24) {
-        swf::SampleMovieSpec s;
+    static swf::SampleMovieRecipe recipe(int version, int frames, bool compressed = false, int fps = 24) {
+        swf::SampleMovieRecipe s;
         s.version = version;
         s.frames = frames;
         s.compressed = compressed;
@@ -90,7 +90,7 @@ class FlashVersions : public FlashPlayerTest, public ::testing::WithParamInterfa
 // stops at its end with loop off, and rewinds on stop.
 TEST_P(FlashVersions, GoToFrameEndStopRewindAndOwnCommands) {
     const VersionCase c = GetParam();
-    swf::SampleMovieSpec s = spec(c.version, 40, c.compressed);
+    swf::SampleMovieRecipe s = recipe(c.version, 40, c.compressed);
     s.commands = {{3, "chapter", "first"}, {38, "chapter", "last"}};
     flash->LoadMovie(movie("m.swf", s));
     ASSERT_TRUE(waitControllable()) << "the helper movie never answered";
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Movies, FlashVersions,
 
 TEST_F(FlashPlayerTest, LoopOnGoesBackToTheFirstFrame) {
     flash->SetLoop(true);
-    flash->LoadMovie(movie("loop.swf", spec(8, 20)));
+    flash->LoadMovie(movie("loop.swf", recipe(8, 20)));
     ASSERT_TRUE(waitControllable());
     flash->GotoFrame(18);
     flash->Play();
@@ -131,7 +131,7 @@ TEST_F(FlashPlayerTest, LoopOnGoesBackToTheFirstFrame) {
 // the dropped frame; while stopped it stays stopped there.
 TEST_F(FlashPlayerTest, TrackBarDrag) {
     flash->LinkTrackBar(bar);
-    flash->LoadMovie(movie("bar.swf", spec(6, 200, false, 12)));
+    flash->LoadMovie(movie("bar.swf", recipe(6, 200, false, 12)));
     EXPECT_EQ(bar->maximum(), 200);
     ASSERT_TRUE(waitControllable());
     ASSERT_TRUE(QTest::qWaitFor([&] { return flash->Playing(); }, kWait));
@@ -164,7 +164,7 @@ TEST_F(FlashPlayerTest, EndOfMovieIsRaisedOnlyWithATrackBar) {
         SCOPED_TRACE(c.linked);
         actions.clear();
         flash->LinkTrackBar(c.linked ? bar : nullptr);
-        flash->LoadMovie(movie(c.linked ? "end1.swf" : "end2.swf", spec(8, 10)));
+        flash->LoadMovie(movie(c.linked ? "end1.swf" : "end2.swf", recipe(8, 10)));
         ASSERT_TRUE(waitControllable());
         ASSERT_TRUE(waitFrame(10));
         const bool raisedTwice = QTest::qWaitFor([&] { return actions.count("end_run_flash") >= 2; },
@@ -178,7 +178,7 @@ TEST_F(FlashPlayerTest, EndOfMovieIsRaisedOnlyWithATrackBar) {
 }
 
 TEST_F(FlashPlayerTest, PauseStopsThenResumesFromTheFrameBefore) {
-    flash->LoadMovie(movie("pause.swf", spec(8, 100, false, 12)));
+    flash->LoadMovie(movie("pause.swf", recipe(8, 100, false, 12)));
     ASSERT_TRUE(waitControllable());
     flash->GotoFrame(40);
     ASSERT_TRUE(waitFrame(40));
@@ -190,7 +190,7 @@ TEST_F(FlashPlayerTest, PauseStopsThenResumesFromTheFrameBefore) {
 }
 
 TEST_F(FlashPlayerTest, MissingAndBrokenMoviesAreReportedAndThePreviousStays) {
-    const QString good = movie("good.swf", spec(8, 5));
+    const QString good = movie("good.swf", recipe(8, 5));
     flash->LoadMovie(good);
     const QString broken = folder.filePath("broken.swf");
     QFile f(broken);

@@ -14,11 +14,11 @@ const QByteArray kHelperUrl = "zvplayer://player/helper.swf";
 
 // The DoAction bodies of the movie, with the frame (from 1) each belongs to.
 QByteArray moon(int version, int frames, bool compressed = false) {
-    SampleMovieSpec spec;
-    spec.version = version;
-    spec.frames = frames;
-    spec.compressed = compressed;
-    return MakeMoonMovie(spec);
+    SampleMovieRecipe recipe;
+    recipe.version = version;
+    recipe.frames = frames;
+    recipe.compressed = compressed;
+    return MakeMoonMovie(recipe);
 }
 
 struct FrameAction {
@@ -61,12 +61,12 @@ class PreparedMovies : public ::testing::TestWithParam<MovieCase> {};
 
 TEST_P(PreparedMovies, HelperInFirstFrameGuardOpensLastFrameOwnActionsKept) {
     const MovieCase c = GetParam();
-    SampleMovieSpec spec;
-    spec.version = c.version;
-    spec.compressed = c.compressed;
-    spec.frames = c.frames;
-    spec.commands = {{1, "start", "a"}, {c.frames, "end", "z"}};
-    const QByteArray file = MakeMoonMovie(spec);
+    SampleMovieRecipe recipe;
+    recipe.version = c.version;
+    recipe.compressed = c.compressed;
+    recipe.frames = c.frames;
+    recipe.commands = {{1, "start", "a"}, {c.frames, "end", "z"}};
+    const QByteArray file = MakeMoonMovie(recipe);
     ASSERT_EQ(file.left(3), c.compressed ? "CWS" : "FWS");
 
     const std::optional<Movie> original = ReadMovie(file);
@@ -195,12 +195,12 @@ TEST(PreparedMovies, NotAMovieIsRefusedInRussian) {
 }
 
 TEST(ReadMovie, CompressedMovieInflatesToTheSameTags) {
-    SampleMovieSpec spec;
-    spec.version = 6;
-    spec.frames = 30;
-    const std::optional<Movie> plain = ReadMovie(MakeMoonMovie(spec));
-    spec.compressed = true;
-    const std::optional<Movie> packed = ReadMovie(MakeMoonMovie(spec));
+    SampleMovieRecipe recipe;
+    recipe.version = 6;
+    recipe.frames = 30;
+    const std::optional<Movie> plain = ReadMovie(MakeMoonMovie(recipe));
+    recipe.compressed = true;
+    const std::optional<Movie> packed = ReadMovie(MakeMoonMovie(recipe));
     ASSERT_TRUE(plain && packed);
     EXPECT_EQ(packed->compression, Compression::Zlib);
     EXPECT_EQ(packed->bytes.mid(8), plain->bytes.mid(8));

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    zv::swf::SampleMovieSpec moon;
+    zv::swf::SampleMovieRecipe moon;
     moon.version = 6;
     moon.frames = 60;
     moon.framesPerSecond = 8;

@@ -122,20 +122,20 @@ QByteArray placeObject(int depth, int id, bool replace, int x, int y) {
 
 }  // namespace
 
-QByteArray MakeMoonMovie(const SampleMovieSpec& spec) {
-    const int width = spec.width * kTwips, height = spec.height * kTwips;
+QByteArray MakeMoonMovie(const SampleMovieRecipe& recipe) {
+    const int width = recipe.width * kTwips, height = recipe.height * kTwips;
     const int radius = std::min(width, height) * 2 / 5;
     ByteWriter tags;
-    if (spec.version >= 8) tags.append(Tag(kFileAttributes, QByteArray(4, '\0')));
+    if (recipe.version >= 8) tags.append(Tag(kFileAttributes, QByteArray(4, '\0')));
     tags.append(Tag(kSetBackgroundColor, QByteArray("\x10\x16\x2c", 3)));
-    if (spec.padding > 0) tags.append(Tag(kFillerTag, QByteArray(spec.padding, 'x')));
+    if (recipe.padding > 0) tags.append(Tag(kFillerTag, QByteArray(recipe.padding, 'x')));
     tags.append(diskShape(1, radius));
     tags.append(placeObject(kDepthDisk, 1, false, width / 2, height / 2));
-    for (int f = 1; f <= spec.frames; ++f) {
+    for (int f = 1; f <= recipe.frames; ++f) {
         const int id = f + 1;
-        tags.append(lightShape(id, radius, double(f - 1) / spec.frames));
+        tags.append(lightShape(id, radius, double(f - 1) / recipe.frames));
         tags.append(placeObject(kDepthLight, id, f > 1, width / 2, height / 2));
-        for (const FrameCommand& c : spec.commands) {
+        for (const FrameCommand& c : recipe.commands) {
             if (c.frame != f) continue;
             Actions a;
             a.getUrl("FSCommand:" + c.command, c.argument);
@@ -143,8 +143,8 @@ QByteArray MakeMoonMovie(const SampleMovieSpec& spec) {
         }
         tags.append(Tag(kShowFrame, {}));
     }
-    return WriteMovie(spec.version, Rect(0, width, 0, height), spec.framesPerSecond << 8, spec.frames, tags.bytes(),
-                      spec.compressed);
+    return WriteMovie(recipe.version, Rect(0, width, 0, height), recipe.framesPerSecond << 8, recipe.frames, tags.bytes(),
+                      recipe.compressed);
 }
 
 }  // namespace zv::swf

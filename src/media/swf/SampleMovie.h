@@ -13,7 +13,7 @@ struct FrameCommand {
     QByteArray argument;
 };
 
-struct SampleMovieSpec {
+struct SampleMovieRecipe {
     int version = 8;
     int frames = 60;
     int framesPerSecond = 12;
@@ -26,6 +26,6 @@ struct SampleMovieSpec {
     int padding = 0;
 };
 
-QByteArray MakeMoonMovie(const SampleMovieSpec& spec);
+QByteArray MakeMoonMovie(const SampleMovieRecipe& recipe);
 
 }  // namespace zv::swf
