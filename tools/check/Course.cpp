@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 
 namespace zv::check {
 namespace {
@@ -165,17 +166,28 @@ private:
         }
     }
 
+    // An XML file the options name: a missing one is reported against the options.
+    struct ListedXml {
+        QString where;
+        QByteArray bytes;
+        QString text;
+    };
+    std::optional<ListedXml> openListed(const QString& name) {
+        if (!course_.exists(name)) {
+            missing(shown(kOptions), 0, name);
+            return std::nullopt;
+        }
+        checked(name);
+        const QByteArray bytes = course_.open(name);
+        return ListedXml{shown(name), bytes, XmlDocument::decode(bytes)};
+    }
+
     // ---- topic.xml ----------------------------------------------------------------
     void checkTopics() {
         const QString name = infoFolder_ + QStringLiteral("topic.xml");
-        if (!course_.exists(name)) {
-            missing(shown(kOptions), 0, name);
-            return;
-        }
-        checked(name);
-        const QString where = shown(name);
-        const QByteArray bytes = course_.open(name);
-        const QString text = XmlDocument::decode(bytes);
+        const std::optional<ListedXml> listed = openListed(name);
+        if (!listed) return;
+        const auto& [where, bytes, text] = *listed;
         try {
             topics_.load(bytes);
         } catch (const XmlError& error) {
@@ -266,14 +278,9 @@ private:
     }
 
     void checkTestFile(const QString& name, int count) {
-        if (!course_.exists(name)) {
-            missing(shown(kOptions), 0, name);
-            return;
-        }
-        checked(name);
-        const QString where = shown(name);
-        const QByteArray bytes = course_.open(name);
-        const QString text = XmlDocument::decode(bytes);
+        const std::optional<ListedXml> listed = openListed(name);
+        if (!listed) return;
+        const auto& [where, bytes, text] = *listed;
         XmlDocument document;
         try {
             document.load(bytes);
