@@ -55,12 +55,12 @@ constexpr bool kNeedsArgument = true;
 
 const TfrmMain::HostCommand TfrmMain::kHostCommands[] = {
     {"resize_form", nullptr, [](TfrmMain& w, const QString&) { if (w.html_) w.html_->update(); }},
-    {"go_info", nullptr, [](TfrmMain& w, const QString&) { w.ShowInfoList(); }},
+    {"go_info", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowInfoList(TryReadInteger(topic)); }},
     {"play_other", nullptr, [](TfrmMain& w, const QString& file) { w.playInDemoWindow(file); }, kNeedsArgument},
     // A page's link to a movie plays it in the same window.
     {"swf", nullptr, [](TfrmMain& w, const QString& file) { w.playInDemoWindow(file); }, kNeedsArgument},
     {"go_examen", nullptr, [](TfrmMain& w, const QString&) { w.session().StartTest(); }},
-    {"go_memra", nullptr, [](TfrmMain& w, const QString&) { w.ShowMemraList(); }},
+    {"go_memra", nullptr, [](TfrmMain& w, const QString& topic) { w.ShowMemraList(TryReadInteger(topic)); }},
     {"goto", "1", [](TfrmMain& w, const QString&) {
          w.activate(*w.showEngine_);
          w.pressButton("but_info");
@@ -275,21 +275,23 @@ void TfrmMain::HostAction(const RHelpAction& record) {
 
 // --- Topics -----------------------------------------------------------------
 
-void TfrmMain::ShowInfoList() { showList(PageKind::Info); }
+void TfrmMain::ShowInfoList(std::optional<int> topic) { showList(PageKind::Info, topic); }
 
-void TfrmMain::ShowMemraList() {
+void TfrmMain::ShowMemraList(std::optional<int> topic) {
     activate(*showEngine_);
-    showList(PageKind::Memra);
+    showList(PageKind::Memra, topic);
 }
 
-void TfrmMain::showList(PageKind kind) {
+void TfrmMain::showList(PageKind kind, std::optional<int> topic) {
     applyView(kind == PageKind::Info ? View::TheoryList : View::SummaryList);
-    const QStringList lines = topics_->BuildList(kind);
+    int& listed = listTopic_[static_cast<int>(kind)];
+    if (topic) listed = *topic;
+    const TopicListPart part = topics_->BuildListPart(kind, listed);
     if (!html_) return;
-    html_->LoadLines(lines);
-    int& saved = savedListPosition_[static_cast<int>(kind)];
-    html_->SetPosition(saved);
-    saved = 0;
+    html_->LoadLines(part.lines);
+    ListPlace& place = listPlace_[static_cast<int>(kind)];
+    html_->SetPosition(place.part == part.firstTopic ? place.position : 0);
+    place = {part.firstTopic, 0};
     html_->setFocus();
 }
 
@@ -300,8 +302,9 @@ bool TfrmMain::showPage(PageKind kind, const QString& topic) {
     pageKind_ = kind;
     currentTopic_ = ReadInteger(topic);
     currentTopicText_ = topic;
-    int& saved = savedListPosition_[static_cast<int>(kind)];
+    int& saved = listPlace_[static_cast<int>(kind)].position;
     if (saved == 0 && html_) saved = html_->Position();
+    listTopic_[static_cast<int>(kind)] = currentTopic_;
     QCoreApplication::processEvents();
 
     enterPageView(kind);

@@ -49,8 +49,9 @@ public:
 
     bool ShowInfoPage(const QString& topic);
     bool ShowMemraPage(const QString& topic);
-    void ShowInfoList();
-    void ShowMemraList();
+    // The list at the part holding `topic`; without one, at the topic last read or listed.
+    void ShowInfoList(std::optional<int> topic = {});
+    void ShowMemraList(std::optional<int> topic = {});
     void GoNext();
     void GoPrevious();
 
@@ -72,7 +73,7 @@ private:
     void applyView(View view, const ViewContext& context = {});
     void pressButton(const QString& name);
     bool buttonDown(const QString& name);
-    void showList(PageKind kind);
+    void showList(PageKind kind, std::optional<int> topic);
     bool showPage(PageKind kind, const QString& topic);
     void enterPageView(PageKind kind);
     void showPageHeading(const TopicPage& page, PageKind kind);
@@ -144,7 +145,13 @@ private:
     PageKind pageKind_ = PageKind::Info;
     QString currentTopicText_;
     int currentTopic_ = 0;
-    int savedListPosition_[2] = {0, 0};
+    // By PageKind: the topic whose part of the list to show, and the part last
+    // shown with where it was left for a page, so going back returns there.
+    int listTopic_[2] = {0, 0};
+    struct ListPlace {
+        int part = 0;  // the topic of its first item
+        int position = 0;
+    } listPlace_[2];
     bool hasNext_ = false;
     bool hasPrevious_ = false;
     bool navigationBusy_ = false;

@@ -4,12 +4,15 @@
 #include "archive/Paths.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace zv {
 namespace {
 
 QString titleElement(PageKind kind) { return kind == PageKind::Info ? "name" : "memra_name"; }
 QString linkPrefix(PageKind kind) { return kind == PageKind::Info ? "$info" : "$memra"; }
+// The action that shows the list again, at the part holding the topic it is given.
+QString listActionPrefix(PageKind kind) { return kind == PageKind::Info ? "$go_info" : "$go_memra"; }
 // The attribute of the page element that names the page file.
 QString pageAttribute(PageKind kind) { return kind == PageKind::Info ? "file" : "html"; }
 PageKind other(PageKind kind) { return kind == PageKind::Info ? PageKind::Memra : PageKind::Info; }
@@ -55,6 +58,8 @@ QStringList TopicBook::BuildList(PageKind kind) {
     LoadTopics();
     QStringList lines{files_.readText(infoFolder_ + "header.html")};
     QHash<QString, QString> itemTemplates;  // each template file read once per list
+    std::vector<int>& listed = listedTopics_[static_cast<int>(kind)];
+    listed.clear();  // a build that raised left a part behind
     for (int i = 0; i < count(); ++i) {
         const XmlNode node = topics_[i];
         const QString title = node.child(titleElement(kind)).text();
@@ -64,10 +69,35 @@ QStringList TopicBook::BuildList(PageKind kind) {
         if (itemTemplate == itemTemplates.end())
             itemTemplate = itemTemplates.insert(itemName, files_.readText(infoFolder_ + itemName));
         lines << Format(*itemTemplate, {linkPrefix(kind), i, title});
+        listed.push_back(i);
     }
     lines << files_.readText(infoFolder_ + "footer.html");
     built = lines;
     return lines;
+}
+
+TopicListPart TopicBook::BuildListPart(PageKind kind, int topic) {
+    const QStringList whole = BuildList(kind);
+    const std::vector<int>& listed = listedTopics_[static_cast<int>(kind)];
+    const int count = static_cast<int>(listed.size());
+    if (count <= kTopicsPerPart) return {whole, count ? listed.front() : 0};
+
+    const int at = static_cast<int>(std::lower_bound(listed.begin(), listed.end(), topic) - listed.begin());
+    const int begin = std::min(at, count - 1) / kTopicsPerPart * kTopicsPerPart;
+    const int end = std::min(begin + kTopicsPerPart, count);
+    // Items are lines 1..count of the whole list, between its header and footer.
+    QStringList lines{whole.front()};
+    const QString itemTemplate = files_.readText(infoFolder_ + "item.html");
+    // The link shows the number the topic's own item shows, so the parts read as one list.
+    const auto partLink = [&](int from, int to, const QString& caption) {
+        lines << Format(itemTemplate, {listActionPrefix(kind), listed[from],
+                                       caption.arg(listed[from] + 1).arg(listed[to - 1] + 1)});
+    };
+    if (begin > 0) partLink(begin - kTopicsPerPart, begin, QStringLiteral("Предыдущие темы: %1–%2"));
+    lines << whole.mid(1 + begin, end - begin);
+    if (end < count) partLink(end, std::min(end + kTopicsPerPart, count), QStringLiteral("Следующие темы: %1–%2"));
+    lines << whole.back();
+    return {lines, listed[begin]};
 }
 
 std::optional<TopicPage> TopicBook::Page(int n, PageKind kind) {

@@ -23,6 +23,12 @@ struct TopicRef {
     bool operator==(const TopicRef&) const = default;
 };
 
+// A part of a list page: what the view shows, and the topic its first item is.
+struct TopicListPart {
+    QStringList lines;
+    int firstTopic = 0;
+};
+
 struct TopicPage {
     QString title;
     QString file;       // the info folder followed by the page's file name
@@ -43,6 +49,13 @@ public:
     // once per kind: the course does not change while it runs. A template that
     // does not fit its arguments raises ConversionError.
     QStringList BuildList(PageKind kind);
+    // The part of the list that holds `topic` (the nearest part when no listed
+    // topic has that number): at most kTopicsPerPart items, with links to the
+    // parts before and after it made from the item template "item.html". A
+    // list that fits in one part is the whole list. The web view lays out a
+    // list of many thousands of items for many seconds, so no part is longer.
+    static constexpr int kTopicsPerPart = 1000;
+    TopicListPart BuildListPart(PageKind kind, int topic);
     // The page of topic n; none when the topic or its title or page is missing.
     std::optional<TopicPage> Page(int n, PageKind kind);
     bool HasPage(int n, PageKind kind);
@@ -64,6 +77,7 @@ private:
     std::optional<XmlDocument> document_;
     std::vector<XmlNode> topics_;
     std::optional<QStringList> lists_[2];  // by PageKind
+    std::vector<int> listedTopics_[2];     // the topic of each item of the list, in order
 };
 
 }  // namespace zv

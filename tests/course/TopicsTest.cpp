@@ -112,3 +112,80 @@ TEST_F(TopicsTest, ListsOfManyTopicsAreBuiltOncePerKind) {
     EXPECT_EQ(counting.reads, 4);
     EXPECT_EQ(many.BuildList(PageKind::Memra).size(), 2);  // no summaries: header and footer
 }
+
+// A list longer than one part: each part holds the topic asked for, lists at
+// most kTopicsPerPart items, and links to its neighbours through the default
+// item template with the numbers the items show. Every seventh topic has no
+// title, so list positions and topic numbers part ways.
+TEST_F(TopicsTest, LongListsComeInPartsLinkedToTheirNeighbours) {
+    constexpr int kCount = 2500;
+    QString xml = "<root>";
+    std::vector<int> listed;
+    for (int i = 0; i < kCount; ++i) {
+        const bool titled = i % 7 != 3;
+        xml += titled ? QStringLiteral("<t><name>Тема %1</name><html file=\"p.htm\"/></t>").arg(i) : QStringLiteral("<t/>");
+        if (titled) listed.push_back(i);
+    }
+    files.put("info\\topic.xml", xml + "</root>");
+    constexpr int kPart = TopicBook::kTopicsPerPart;
+    ASSERT_GT(int(listed.size()), 2 * kPart);
+    const auto itemLink = [](const QString& line) { return line.section(u'"', 1, 1); };
+    const auto itemText = [](const QString& line) { return line.section(u'>', 2).section(u'<', 0, 0); };
+
+    struct Case {
+        int asked;
+        int firstItem;  // position in the whole list of the part's first item
+        bool previous, next;
+    };
+    const int last = int(listed.size()) - 1;
+    const Case cases[] = {
+        {0, 0, false, true},
+        {-5, 0, false, true},                       // before the first topic: the first part
+        {listed[kPart - 1], 0, false, true},        // the last item of a part
+        {listed[kPart], kPart, true, true},         // the first item of the next
+        {3 + 7 * 200, kPart, true, true},  // untitled: the part of topic 1404, item 1203
+        {listed[last], 2 * kPart, true, false},
+        {kCount + 100, 2 * kPart, true, false},    // beyond the last topic: the last part
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const TopicListPart part = book.BuildListPart(PageKind::Info, c.asked);
+        const int items = std::min(kPart, int(listed.size()) - c.firstItem);
+        EXPECT_EQ(part.firstTopic, listed[c.firstItem]);
+        ASSERT_EQ(part.lines.size(), 2 + items + c.previous + c.next);
+        EXPECT_EQ(part.lines.front(), "<ul>\r\n");
+        EXPECT_EQ(part.lines.back(), "</ul>\r\n");
+        const int firstItemLine = 1 + c.previous;
+        EXPECT_EQ(itemLink(part.lines[firstItemLine]), "$info*" + QString::number(listed[c.firstItem]));
+        EXPECT_EQ(itemLink(part.lines[firstItemLine + items - 1]),
+                  "$info*" + QString::number(listed[c.firstItem + items - 1]));
+        if (c.previous) {
+            const int from = c.firstItem - kPart;
+            EXPECT_EQ(itemLink(part.lines[1]), "$go_info*" + QString::number(listed[from]));
+            EXPECT_EQ(itemText(part.lines[1]), QStringLiteral("Предыдущие темы: %1–%2")
+                                                   .arg(listed[from] + 1)
+                                                   .arg(listed[c.firstItem - 1] + 1));
+        }
+        if (c.next) {
+            const int from = c.firstItem + kPart;
+            const int to = std::min(from + kPart, int(listed.size())) - 1;
+            const QString& link = part.lines[part.lines.size() - 2];
+            EXPECT_EQ(itemLink(link), "$go_info*" + QString::number(listed[from]));
+            EXPECT_EQ(itemText(link), QStringLiteral("Следующие темы: %1–%2").arg(listed[from] + 1).arg(listed[to] + 1));
+        }
+    }
+    // The summary list has no items here: one part, header and footer.
+    EXPECT_EQ(book.BuildListPart(PageKind::Memra, 0).lines.size(), 2);
+    // Exactly two parts: a topic beyond the last still gets the last part.
+    QString twoParts = "<root>";
+    for (int i = 0; i < 2 * kPart; ++i) twoParts += QStringLiteral("<t><name>%1</name></t>").arg(i);
+    files.put("info\\topic.xml", twoParts + "</root>");
+    TopicBook exactBook{files, "info\\"};
+    const TopicListPart lastPart = exactBook.BuildListPart(PageKind::Info, 2 * kPart + 5);
+    EXPECT_EQ(lastPart.firstTopic, kPart);
+    EXPECT_EQ(lastPart.lines.size(), 2 + 1 + kPart);
+    // A short list is the whole list, whatever topic is asked for.
+    files.put("info\\topic.xml", kTopics);
+    TopicBook shortBook{files, "info\\"};
+    EXPECT_EQ(shortBook.BuildListPart(PageKind::Info, 2).lines, shortBook.BuildList(PageKind::Info));
+}
