@@ -6,6 +6,7 @@
 #include "support/Files.h"
 #include "support/MessageLog.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -116,6 +117,36 @@ TEST_F(ThemeLinkTest, LinkedControlsTakeTheRulesOfTheirThemeObject) {
     EXPECT_EQ(warning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_NE(plain->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// Re-linking re-polishes every control the window holds, shown or not, and Qt
+// keeps caches for each; linking to the theme a window has already must not.
+TEST_F(ThemeLinkTest, LinkingAgainToTheSameThemeLeavesTheControlsAlone) {
+    write("blue.zth", compressThemeText(kSheet));
+    write("red.zth", compressThemeText("TTeLabel { color: #ff0000; }\n"));
+    QObject owner;
+    auto* blue = new TTeThemeLink(&owner, "blue.zth");
+    auto* red = new TTeThemeLink(&owner, "red.zth");
+    QWidget host;
+    blue->linkTo(&host);
+    host.ensurePolished();  // the window is on screen
+    auto* label = new TTeLabel(&host);
+    int styleChanges = 0;
+    struct Counter : QObject {
+        int& count;
+        Counter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::StyleChange) ++count;
+            return false;
+        }
+    } counter(styleChanges);
+    label->installEventFilter(&counter);
+    blue->linkTo(&host);
+    EXPECT_EQ(styleChanges, 0);
+    red->linkTo(&host);
+    EXPECT_GT(styleChanges, 0) << "another theme reaches the controls";
+    label->ensurePolished();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(ThemeLinkTest, DamagedFileIsReportedAndLeavesTheLookAlone) {

@@ -24,8 +24,11 @@ TTeThemeLink::TTeThemeLink(QObject* owner, const QString& fileName) : QObject(ow
     loaded_ = true;
 }
 
+// Setting a sheet re-polishes everything the widget holds, hidden or not, and Qt
+// keeps rule caches for each of them; a window linked again to the theme it
+// already has (each description of the main window names its theme) is left as is.
 void TTeThemeLink::linkTo(QWidget* widget) {
-    if (widget && loaded_) widget->setStyleSheet(styleSheet_);
+    if (widget && loaded_ && widget->styleSheet() != styleSheet_) widget->setStyleSheet(styleSheet_);
 }
 
 }  // namespace zv

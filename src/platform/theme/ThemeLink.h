@@ -24,6 +24,7 @@ public:
     QString errorString() const { return error_; }
     QString styleSheet() const { return styleSheet_; }
 
+    // A widget that has this theme's sheet already is left alone.
     void linkTo(QWidget* widget);
 
 private:
