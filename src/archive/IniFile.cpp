@@ -40,12 +40,29 @@ void TPakIniFile::parse(const QString& text) {
         if (!current || equals < 0) continue;
         const QString key = trimmed(QStringView(line).left(equals));
         if (key.isEmpty()) continue;
-        // A key written twice is listed twice; the first occurrence is the one read.
         const QString lowered = codec::lower(key);
-        if (!current->firstByKey.contains(lowered))
-            current->firstByKey.insert(lowered, qsizetype(current->entries.size()));
-        current->entries.push_back({key, trimmed(QStringView(line).mid(equals + 1))});
+        current->add({key, lowered, trimmed(QStringView(line).mid(equals + 1))});
     }
+}
+
+// A key written twice is listed twice; the first occurrence is the one read.
+void TPakIniFile::Section::add(Entry entry) {
+    entries.push_back(std::move(entry));
+    if (entries.size() < kIndexedFrom) return;
+    const auto index = [this](size_t i) {
+        if (!firstByKey.contains(entries[i].lowered)) firstByKey.insert(entries[i].lowered, qsizetype(i));
+    };
+    for (size_t i = entries.size() == kIndexedFrom ? 0 : entries.size() - 1; i < entries.size(); ++i) index(i);
+}
+
+const TPakIniFile::Entry* TPakIniFile::Section::first(const QString& loweredKey) const {
+    if (entries.size() >= kIndexedFrom) {
+        const auto it = firstByKey.constFind(loweredKey);
+        return it == firstByKey.cend() ? nullptr : &entries[size_t(*it)];
+    }
+    for (const Entry& entry : entries)
+        if (entry.lowered == loweredKey) return &entry;
+    return nullptr;
 }
 
 // A section written twice is read as one, its later lines appended; so nothing a
@@ -68,8 +85,8 @@ QString TPakIniFile::ReadString(const QString& section, const QString& key,
                                 const QString& defaultValue) const {
     const Section* found = find(section);
     if (!found) return defaultValue;
-    const auto it = found->firstByKey.constFind(codec::lower(key));
-    return it == found->firstByKey.cend() ? defaultValue : found->entries[size_t(*it)].value;
+    const Entry* entry = found->first(codec::lower(key));
+    return entry ? entry->value : defaultValue;
 }
 
 QStringList TPakIniFile::ReadSection(const QString& section) const {

@@ -27,13 +27,20 @@ private:
     TPakIniFile() = default;
     struct Entry {
         QString key;
+        QString lowered;  // shares the key's text when it is lower-case already
         QString value;
     };
+    // Most sections hold a handful of keys and are searched in order; only a
+    // section past kIndexedFrom keys gets an index, so thousands of small sections
+    // cost no table each and a huge one is still read without a scan.
     struct Section {
         QString name;
         std::vector<Entry> entries;
-        QHash<QString, qsizetype> firstByKey;  // lower-cased key -> entry
+        QHash<QString, qsizetype> firstByKey;  // lower-cased key -> first entry; large sections only
+        void add(Entry entry);
+        const Entry* first(const QString& loweredKey) const;
     };
+    static constexpr size_t kIndexedFrom = 16;
     void parse(const QString& text);
     Section& sectionNamed(const QString& name);
     const Section* find(const QString& section) const;

@@ -113,3 +113,25 @@ TEST(IniFileFromCourse, ReadsWindows1251FileAndTreatsMissingAsEmpty) {
     const TPakIniFile missing(fs::toWindows(dir.filePath(QStringLiteral("absent.txt"))));
     EXPECT_TRUE(missing.ReadSections().isEmpty());
 }
+
+// Small sections are searched in order and large ones through an index built
+// part-way through the section; either way every key is found in any case, the
+// first of repeated keys wins, and nothing written is dropped from the listing.
+TEST(IniFileSizes, EveryKeyIsFoundWhateverTheSectionSize) {
+    for (const int distinct : {1, 7, 8, 9, 15, 16, 17, 2000}) {
+        SCOPED_TRACE(distinct);
+        QString text = QStringLiteral("[before]\nx=1\n[S]\n");
+        for (int i = 0; i < distinct; ++i) text += QStringLiteral("Key%1=first %1\n").arg(i);
+        for (int i = 0; i < distinct; ++i) text += QStringLiteral("KEY%1=later %1\n").arg(i);
+        text += QStringLiteral("[after]\nKey0=other section\n");
+        const auto ini = TPakIniFile::fromText(text);
+        for (int i = 0; i < distinct; ++i) {
+            ASSERT_EQ(ini.ReadString(QStringLiteral("s"), QStringLiteral("kEy%1").arg(i), {}).toStdString(),
+                      QStringLiteral("first %1").arg(i).toStdString());
+        }
+        EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("key%1").arg(distinct), QStringLiteral("none")),
+                  QStringLiteral("none"));
+        EXPECT_EQ(ini.ReadSection(QStringLiteral("s")).size(), 2 * distinct);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("after"), QStringLiteral("key0"), {}), QStringLiteral("other section"));
+    }
+}
