@@ -6,6 +6,7 @@
 // the same XML parsed), so the printed ratios show the engine's own overhead.
 //
 // Run: build/bin/scale_bench (offscreen unless QT_QPA_PLATFORM says otherwise).
+#include "archive/IniFile.h"
 #include "controls/FrmForm.h"
 #include "controls/Registration.h"
 #include "controls/SkButton.h"
@@ -170,6 +171,55 @@ void BM_PlainTopicXmlParsed(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainTopicXmlParsed)->Unit(benchmark::kMillisecond);
 
+// Reading every key of a description, in other case than written: one huge
+// section (an index past a few keys), many small ones (searched in order), and
+// the baseline, the same lines put in one hash by hand and looked up.
+QString iniText(int sections, int keysEach) {
+    QString text;
+    for (int s = 0; s < sections; ++s) {
+        text += QStringLiteral("[s%1]\n").arg(s);
+        for (int k = 0; k < keysEach; ++k) text += QStringLiteral("Key%1=%2\n").arg(k).arg(s);
+    }
+    return text;
+}
+
+void readEveryKey(benchmark::State& state, int sections, int keysEach) {
+    const QString text = iniText(sections, keysEach);
+    for (auto _ : state) {
+        const TPakIniFile ini = TPakIniFile::fromText(text);
+        for (int s = 0; s < sections; ++s)
+            for (int k = 0; k < keysEach; ++k)
+                benchmark::DoNotOptimize(ini.ReadString(QStringLiteral("S%1").arg(s), QStringLiteral("KEY%1").arg(k), {}));
+    }
+}
+
+void BM_IniOneSectionOf60000Keys(benchmark::State& state) { readEveryKey(state, 1, 3 * kObjects); }
+BENCHMARK(BM_IniOneSectionOf60000Keys)->Unit(benchmark::kMillisecond);
+
+void BM_Ini20000SectionsOf3Keys(benchmark::State& state) { readEveryKey(state, kObjects, 3); }
+BENCHMARK(BM_Ini20000SectionsOf3Keys)->Unit(benchmark::kMillisecond);
+
+void BM_PlainHashOf60000Keys(benchmark::State& state) {
+    const QString text = iniText(kObjects, 3);
+    for (auto _ : state) {
+        QHash<QString, QString> values;
+        QString section;
+        for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(u'[')) {
+                section = line.mid(1, line.size() - 2).toString().toLower();
+                continue;
+            }
+            const qsizetype equals = line.indexOf(u'=');
+            const QString key = section + u'/' + line.left(equals).toString().toLower();
+            if (!values.contains(key)) values.insert(key, line.mid(equals + 1).toString());
+        }
+        for (int s = 0; s < kObjects; ++s)
+            for (int k = 0; k < 3; ++k)
+                benchmark::DoNotOptimize(values.value(QStringLiteral("S%1/KEY%2").arg(s).arg(k).toLower()));
+    }
+}
+BENCHMARK(BM_PlainHashOf60000Keys)->Unit(benchmark::kMillisecond);
+
 // Remembers each benchmark's time so the ratios can be printed after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -202,6 +252,10 @@ int main(int argc, char** argv) {
           "BM_PlainTreeItemsAddedAtOnce");
     ratio("topic list of 100,000 shown 3 times / topic.xml parsed", "BM_TopicListOf100000Shown3Times",
           "BM_PlainTopicXmlParsed");
+    ratio("description, one section of 60,000 keys read / the keys hashed by hand", "BM_IniOneSectionOf60000Keys",
+          "BM_PlainHashOf60000Keys");
+    ratio("description, 20,000 sections of 3 keys read / the keys hashed by hand", "BM_Ini20000SectionsOf3Keys",
+          "BM_PlainHashOf60000Keys");
     benchmark::Shutdown();
     return 0;
 }
