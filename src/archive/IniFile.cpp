@@ -40,7 +40,7 @@ void TPakIniFile::parse(const QString& text) {
         if (!current || equals < 0) continue;
         const QString key = trimmed(QStringView(line).left(equals));
         if (key.isEmpty()) continue;
-        const QString lowered = codec::lower(key);
+        const QString lowered = key.toLower();  // as codec::lower, but sharing an unchanged key's text
         current->add({key, lowered, trimmed(QStringView(line).mid(equals + 1))});
     }
 }
