@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace zv;
@@ -147,6 +148,38 @@ TEST_F(ThemeLinkTest, LinkingAgainToTheSameThemeLeavesTheControlsAlone) {
     EXPECT_GT(styleChanges, 0) << "another theme reaches the controls";
     label->ensurePolished();
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// Every themed control class is selected by its theme object, and a control
+// left with the default one keeps the general look.
+TEST_F(ThemeLinkTest, EachControlClassIsSelectedByItsThemeObject) {
+    const struct {
+        const char* className;
+        std::function<QWidget*(QWidget*)> make;
+    } cases[] = {
+        {"TTeButton", [](QWidget* p) { return new TTeButton(p); }},
+        {"TTeSpeedButton", [](QWidget* p) { return new TTeSpeedButton(p); }},
+        {"TTePanel", [](QWidget* p) { return new TTePanel(p); }},
+        {"TTeLabel", [](QWidget* p) { return new TTeLabel(p); }},
+        {"TTeSplitter", [](QWidget* p) { return new TTeSplitter(p); }},
+        {"TTeScrollBox", [](QWidget* p) { return new TTeScrollBox(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        write("warn.zth", QByteArray(c.className) + "[themeObject=\"warning\"] { color: #ff0000; }\n");
+        QObject owner;
+        auto* link = new TTeThemeLink(&owner, "warn.zth");
+        QWidget host;
+        QWidget* plain = c.make(&host);
+        QWidget* warning = c.make(&host);
+        setThemeObject(warning, "warning");
+        EXPECT_EQ(themeObject(warning), "warning");
+        link->linkTo(&host);
+        plain->ensurePolished();
+        warning->ensurePolished();
+        EXPECT_EQ(fontColor(warning), QColor(255, 0, 0));
+        EXPECT_NE(fontColor(plain), QColor(255, 0, 0));
+    }
 }
 
 TEST_F(ThemeLinkTest, DamagedFileIsReportedAndLeavesTheLookAlone) {

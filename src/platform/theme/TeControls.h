@@ -33,6 +33,9 @@ void setMouseDownHandler(QWidget* w, MouseDownHandler handler);
 // A push button whose caption can be aligned and wrapped.
 class TTeButton : public QPushButton {
     Q_OBJECT
+    // The theme object theme rules select by ([themeObject="..."]), held here
+    // rather than as a dynamic property, which costs each control its own table.
+    Q_PROPERTY(QString themeObject MEMBER themeObject_)
 public:
     explicit TTeButton(QWidget* parent);
     void setTextAlignment(Qt::Alignment alignment);
@@ -47,6 +50,7 @@ protected:
 private:
     Qt::Alignment textAlign_ = Qt::AlignCenter;
     bool wordWrap_ = false;
+    QString themeObject_;
 };
 
 // A flat tool-bar button with a down state of its own. Buttons of one non-zero
@@ -55,6 +59,7 @@ private:
 // that opens the menu below the button.
 class TTeSpeedButton : public QToolButton {
     Q_OBJECT
+    Q_PROPERTY(QString themeObject MEMBER themeObject_)  // as TTeButton's
 public:
     explicit TTeSpeedButton(QWidget* parent);
     bool downState() const { return isChecked(); }
@@ -69,21 +74,26 @@ protected:
 private:
     void releaseOthers();
     int group_ = 0;
+    QString themeObject_;
 };
 
 // A container with a themed background and border.
 class TTePanel : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString themeObject MEMBER themeObject_)  // as TTeButton's
 public:
     explicit TTePanel(QWidget* parent);
 signals:
     void doubleClicked();
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+private:
+    QString themeObject_;
 };
 
 class TTeLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString themeObject MEMBER themeObject_)  // as TTeButton's
 public:
     explicit TTeLabel(QWidget* parent);
     // The label takes the size of its text whenever the text or font changes.
@@ -95,12 +105,14 @@ protected:
 private:
     void fitToText();
     bool autoSize_ = false;
+    QString themeObject_;
 };
 
 // A bar aligned to an edge; dragging it resizes the neighbour aligned before it
 // on the same edge, leaving at least minSize() pixels to both.
 class TTeSplitter : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString themeObject MEMBER themeObject_)  // as TTeButton's
 public:
     explicit TTeSplitter(QWidget* parent);
     int minSize() const { return minSize_; }
@@ -120,11 +132,13 @@ private:
     int pressPos_ = 0;
     int startExtent_ = 0;
     int room_ = 0;
+    QString themeObject_;
 };
 
 // A scrolling container: children go on clientWidget(), which grows to hold them.
 class TTeScrollBox : public QScrollArea {
     Q_OBJECT
+    Q_PROPERTY(QString themeObject MEMBER themeObject_)  // as TTeButton's
 public:
     explicit TTeScrollBox(QWidget* parent);
     QWidget* clientWidget() const { return widget(); }
@@ -133,6 +147,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 private:
     void fitClient();
+    QString themeObject_;
 };
 
 }  // namespace zv
