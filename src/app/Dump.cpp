@@ -1,5 +1,7 @@
 #include "app/Dump.h"
 
+#include "app/JsonText.h"
+
 #include "controls/SkLabel.h"  // before SkHtml.h, which keeps a pointer to one
 #include "controls/SkHtml.h"
 #include "controls/SkGif.h"
@@ -31,6 +33,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeWidgetItemIterator>
@@ -164,23 +167,37 @@ bool progressFields(QObject* object, QJsonObject& o) {
     return false;
 }
 
-// A tree's nodes with their captions and data, children nested.
-QJsonArray treeNodes(const TSkTree& tree, QTreeWidgetItem* parent) {
-    QJsonArray nodes;
+// The dump being written (set while DumpWindows runs); trees put their node
+// lists into it as text.
+json::SplicedTexts* splicedTexts = nullptr;
+
+// A tree's nodes with their captions and data, children nested, written as
+// text: a QJsonObject per node would cost a tree of 100,000 nodes seconds
+// and hundreds of megabytes.
+void writeTreeNodes(QByteArray& out, const TSkTree& tree, QTreeWidgetItem* parent) {
+    out.append('[');
     const int count = parent ? parent->childCount() : tree.topLevelItemCount();
     for (int i = 0; i < count; ++i) {
         QTreeWidgetItem* node = parent ? parent->child(i) : tree.topLevelItem(i);
-        QJsonObject entry{{"caption", node->text(0)}, {"data", tree.AddressOf(node)}};
-        if (node->childCount() > 0) entry["children"] = treeNodes(tree, node);
-        nodes.append(entry);
+        out.append(i ? ",{\"caption\":" : "{\"caption\":");
+        json::appendString(out, node->text(0));
+        if (node->childCount() > 0) {
+            out.append(",\"children\":");
+            writeTreeNodes(out, tree, node);
+        }
+        out.append(",\"data\":");
+        json::appendString(out, tree.AddressOf(node));
+        out.append('}');
     }
-    return nodes;
+    out.append(']');
 }
 
 bool treeFields(QObject* object, QJsonObject& o) {
     auto* tree = qobject_cast<TSkTree*>(object);
     if (!tree) return false;
-    o["nodes"] = treeNodes(*tree, nullptr);
+    QByteArray nodes;
+    writeTreeNodes(nodes, *tree, nullptr);
+    o["nodes"] = splicedTexts->placeholder(std::move(nodes));
     QJsonArray history;
     for (int n = 0; n < tree->HistoryCount(); ++n) history.append(tree->HistoryCaption(n));
     o["selected"] = tree->SelectedAddress();
@@ -333,6 +350,9 @@ QJsonObject dumpPictureWindow(const TfrmViewPic& window) {
 }  // namespace
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
+    json::SplicedTexts spliced;
+    splicedTexts = &spliced;
+    const auto done = qScopeGuard([] { splicedTexts = nullptr; });
     QJsonArray list;
     QList<QWidget*> listed;
     for (const DumpedWindow& window : windows) {
@@ -348,7 +368,7 @@ QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
         else if (auto* engine = qobject_cast<TSkStract*>(top->property("zvActiveEngine").value<QObject*>()))
             list.append(dumpWindow({top, {engine}, {engine->window().DescriptionFile()}}));
     }
-    return QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented);
+    return spliced.splice(QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented));
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 // What --dump reports for the strip, the grids and the bar chart: a script
 // checks a gallery, a table or a chart through these fields alone.
 #include "app/Dump.h"
+#include "controls/SkTreeView.h"
 #include "engine/EngineFixture.h"
 #include "strips/StripRegistration.h"
 
@@ -62,6 +63,53 @@ TEST_F(DumpTest, StripGridsAndChartReportWhatTheyShow) {
     EXPECT_EQ(chart["bars"][0]["caption"].toString(), "Марс");
     EXPECT_DOUBLE_EQ(chart["bars"][0]["value"].toDouble(), 1.5);
     EXPECT_GT(chart["bars"][0]["length"].toInt(), chart["bars"][1]["length"].toInt());
+}
+
+// A tree's nodes are written as text, not built as JSON objects: the text must
+// read exactly as before, nested, with every caption and address escaped.
+TEST_F(DumpTest, TreeListsEveryNodeNestedWithCaptionAndAddress) {
+    const QString list = write("toc.txt", "Глава \"1\";info\\a.htm\r\n"
+                                          "\tC:\\путь\\к;info\\b.htm\r\n"
+                                          "\t\tтаб\tвнутри;c.htm;\r\n"
+                                          "Без адреса\r\n");
+    TSkStract& engine = build("[main]\ntype=form\n[toc]\ntype=tree\nload=" + list + "\nwidth=200\nheight=200\n"
+                              "[empty]\ntype=tree\nwidth=100\nheight=100\n"
+                              "[note]\ntype=label\ncaption=zv-spliced-00000000000000000000000000000000-0\n");
+    ASSERT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
+    TSkTree* tree = engine.GetTree("toc");
+    ASSERT_NE(tree, nullptr);
+    // What a list file cannot hold: line breaks, control characters, text
+    // outside the course's code page.
+    tree->AddNode(tree->topLevelItem(1), QString::fromUtf16(u"две\nстроки\u0001 \U0001F642"), "x\\y.htm");
+    tree->Select(tree->topLevelItem(0)->child(0));
+
+    const QByteArray text = DumpWindows({{form.get(), {&engine}, {QStringLiteral("struct.txt")}}});
+    QJsonParseError error;
+    const QJsonObject dump = QJsonDocument::fromJson(text, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    QJsonObject byName;
+    for (const QJsonValue o : dump["windows"].toArray().first()["objects"].toArray())
+        byName[o["name"].toString()] = o;
+
+    const QJsonArray expected{
+        QJsonObject{{"caption", "Глава \"1\""},
+                    {"data", "info\\a.htm"},
+                    {"children", QJsonArray{QJsonObject{
+                                     {"caption", "C:\\путь\\к"},
+                                     {"data", "info\\b.htm"},
+                                     {"children", QJsonArray{QJsonObject{{"caption", "таб\tвнутри"}, {"data", "c.htm"}}}}}}}},
+        QJsonObject{{"caption", "Без адреса"},
+                    {"data", ""},
+                    {"children", QJsonArray{QJsonObject{{"caption", QString::fromUtf16(u"две\nстроки\u0001 \U0001F642")},
+                                                        {"data", "x\\y.htm"}}}}}};
+    const QJsonObject toc = byName["toc"].toObject();
+    EXPECT_EQ(toc["nodes"], expected);
+    EXPECT_EQ(toc["selected"], "info\\b.htm");
+    EXPECT_EQ(toc["history"], QJsonArray{"C:\\путь\\к"});
+    EXPECT_EQ(byName["empty"].toObject()["nodes"], QJsonArray());
+    EXPECT_EQ(byName["note"].toObject()["caption"], "zv-spliced-00000000000000000000000000000000-0");
+    // Byte for byte what QJsonDocument writes for the same nodes.
+    EXPECT_TRUE(text.contains(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "app/JsonText.h"
+
+#include <QRandomGenerator>
+
+namespace zv::json {
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void appendUnicodeEscape(QByteArray& out, char16_t u) {
+    const char escaped[] = {'\\', 'u', kHex[(u >> 12) & 0xf], kHex[(u >> 8) & 0xf], kHex[(u >> 4) & 0xf], kHex[u & 0xf]};
+    out.append(escaped, sizeof escaped);
+}
+
+// The short escapes JSON has; every other control character is \u00XX.
+char shortEscape(char16_t u) {
+    switch (u) {
+    case u'"': return '"';
+    case u'\\': return '\\';
+    case u'\b': return 'b';
+    case u'\f': return 'f';
+    case u'\n': return 'n';
+    case u'\r': return 'r';
+    case u'\t': return 't';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void appendString(QByteArray& out, QStringView text) {
+    out.reserve(out.size() + text.size() + 2);
+    out.append('"');
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    while (at != end) {
+        const char16_t u = *at++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != u'"' && u != u'\\') {
+                out.append(static_cast<char>(u));
+            } else if (const char escape = shortEscape(u)) {
+                out.append('\\').append(escape);
+            } else {
+                appendUnicodeEscape(out, u);
+            }
+        } else if (u < 0x800) {
+            out.append(static_cast<char>(0xc0 | (u >> 6))).append(static_cast<char>(0x80 | (u & 0x3f)));
+        } else if (QChar::isHighSurrogate(u) && at != end && QChar::isLowSurrogate(*at)) {
+            const char32_t code = QChar::surrogateToUcs4(u, *at++);
+            const char bytes[] = {static_cast<char>(0xf0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3f)),
+                                  static_cast<char>(0x80 | ((code >> 6) & 0x3f)), static_cast<char>(0x80 | (code & 0x3f))};
+            out.append(bytes, sizeof bytes);
+        } else if (QChar::isSurrogate(u)) {
+            appendUnicodeEscape(out, u);  // not a character: UTF-8 has no form for it
+        } else {
+            const char bytes[] = {static_cast<char>(0xe0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3f)),
+                                  static_cast<char>(0x80 | (u & 0x3f))};
+            out.append(bytes, sizeof bytes);
+        }
+    }
+    out.append('"');
+}
+
+SplicedTexts::SplicedTexts() {
+    quint64 key[2];
+    QRandomGenerator::system()->fillRange(key);
+    prefix_ = "\"zv-spliced-" + QByteArray(reinterpret_cast<const char*>(key), sizeof key).toHex() + '-';
+}
+
+QJsonValue SplicedTexts::placeholder(QByteArray text) {
+    texts_.push_back(std::move(text));
+    return QString::fromLatin1(prefix_.mid(1) + QByteArray::number(texts_.size() - 1));
+}
+
+QByteArray SplicedTexts::splice(const QByteArray& document) const {
+    if (texts_.empty())
+        return document;
+    qsizetype total = document.size();
+    for (const QByteArray& text : texts_) total += text.size();
+    QByteArray out;
+    out.reserve(total);
+    qsizetype from = 0;
+    for (qsizetype at = document.indexOf(prefix_); at >= 0; at = document.indexOf(prefix_, from)) {
+        const qsizetype numberAt = at + prefix_.size();
+        const qsizetype close = document.indexOf('"', numberAt);
+        bool ok = false;
+        const qsizetype n = document.mid(numberAt, close - numberAt).toLongLong(&ok);
+        if (close < 0 || !ok || n < 0 || n >= static_cast<qsizetype>(texts_.size()))
+            break;  // cannot happen: placeholders come only from this instance
+        out.append(document.constData() + from, at - from).append(texts_[static_cast<size_t>(n)]);
+        from = close + 1;
+    }
+    out.append(document.constData() + from, document.size() - from);
+    return out;
+}
+
+}  // namespace zv::json
