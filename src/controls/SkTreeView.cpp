@@ -110,8 +110,6 @@ private:
     TSkTree& tree_;
 };
 
-constexpr int kPictureRole = Qt::UserRole + 1;
-
 bool sameAddress(const QString& a, const QString& b) { return codec::lower(a) == codec::lower(b); }
 
 }  // namespace
@@ -166,22 +164,28 @@ void TSkTree::LoadTreeLines(const QStringList& lines) {
             cut = true;
             continue;
         }
-        QString rest = parsed.text;
-        const QString caption = SplitFirst(rest, QStringLiteral(";"));
-        const QString address = SplitFirst(rest, QStringLiteral(";")).trimmed();
+        // Fresh strings of their own length: parts of the line would keep the
+        // whole line's buffer alive in every node.
+        const QStringView text = parsed.text;
+        const qsizetype captionEnd = text.indexOf(u';');
+        const QString caption = text.left(captionEnd).toString();
+        const QStringView rest = captionEnd < 0 ? QStringView() : text.mid(captionEnd + 1);
+        const qsizetype addressEnd = rest.indexOf(u';');
+        QString address = rest.left(addressEnd).trimmed().toString();
+        const QString picture = addressEnd < 0 ? QString() : rest.mid(addressEnd + 1).toString();
         const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
         if (!parent) {
-            QTreeWidgetItem* previous = levels.previous();
-            recordOf_.value(previous)->address = address;
+            auto* previous = static_cast<TreeNode*>(levels.previous());
+            previous->address = std::move(address);
             addressesStale_ = true;
-            setPicture(previous, rest);
+            setPicture(previous, picture);
             continue;
         }
-        auto* node = *parent ? new QTreeWidgetItem(*parent) : new QTreeWidgetItem();
+        auto* node = *parent ? new TreeNode(*parent) : new TreeNode();
         if (!*parent) top.nodes.append(node);
-        addRecord(node, caption, address);
+        addNode(node, caption, std::move(address));
         levels.placed(node);
-        setPicture(node, rest);
+        setPicture(node, picture);
     }
     if (cut) services().message(kMsgTreeTooDeep.arg(fileName_).arg(TreeLevels::kMaxLevel));
     if (openBlock_) {
@@ -191,34 +195,37 @@ void TSkTree::LoadTreeLines(const QStringList& lines) {
     }
 }
 
-TreeNodeRecord* TSkTree::AddNode(QTreeWidgetItem* parent, const QString& caption, const QString& address) {
-    return addRecord(parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this), caption, address);
+TreeNode* TSkTree::AddNode(QTreeWidgetItem* parent, const QString& caption, const QString& address) {
+    return addNode(parent ? new TreeNode(parent) : new TreeNode(this), caption, address);
 }
 
-TreeNodeRecord* TSkTree::addRecord(QTreeWidgetItem* node, const QString& caption, const QString& address) {
+TreeNode* TSkTree::addNode(TreeNode* node, const QString& caption, QString address) {
     node->setText(0, caption);
-    node->setData(0, kPictureRole, -1);
-    auto record = std::make_shared<TreeNodeRecord>(TreeNodeRecord{address, node});
-    records_.push_back(record);
-    recordOf_.insert(node, record);
-    const QString key = codec::lower(address);
-    if (!addressesStale_ && !byAddress_.contains(key)) byAddress_.insert(key, record.get());  // the first wins
-    return record.get();
+    node->address = std::move(address);
+    nodes_.push_back(node);
+    if (!addressesStale_) indexAddress(node);
+    return node;
+}
+
+void TSkTree::indexAddress(const TreeNode* node) const {
+    const QString key = codec::lower(node->address);
+    if (!byAddress_.contains(key)) byAddress_.insert(key, node);  // the first wins
 }
 
 void TSkTree::ClearTree() {
     clear();
-    // History entries of these nodes expire with their records.
-    recordOf_.clear();
-    records_.clear();
+    ++filling_;  // history entries of these nodes lead nowhere now
+    nodes_.clear();
     byAddress_.clear();
     addressesStale_ = false;
 }
 
-void TSkTree::setPicture(QTreeWidgetItem* node, const QString& pictureName) {
+void TSkTree::setPicture(TreeNode* node, const QString& pictureName) {
     const int index = pictureName.trimmed().isEmpty() ? -1 : NodeImageIndex(pictureName);
-    node->setData(0, kPictureRole, index);
-    node->setIcon(0, index >= 0 ? pictures_[static_cast<size_t>(index)] : QIcon());
+    // Most nodes have no picture: they get no icon data at all.
+    if (index >= 0 || node->picture >= 0)
+        node->setIcon(0, index >= 0 ? pictures_[static_cast<size_t>(index)] : QIcon());
+    node->picture = index;
 }
 
 int TSkTree::NodeImageIndex(const QString& name) {
@@ -234,17 +241,26 @@ int TSkTree::NodeImageIndex(const QString& name) {
     return index;
 }
 
-int TSkTree::NodeImage(const QTreeWidgetItem* node) const { return node ? node->data(0, kPictureRole).toInt() : -1; }
+namespace {
+
+const TreeNode* asNode(const QTreeWidgetItem* item) {
+    return item && item->type() == TreeNode::kType ? static_cast<const TreeNode*>(item) : nullptr;
+}
+
+}  // namespace
+
+int TSkTree::NodeImage(const QTreeWidgetItem* node) const {
+    const TreeNode* ours = asNode(node);
+    return ours ? ours->picture : -1;
+}
 
 QTreeWidgetItem* TSkTree::FindNode(const QString& address) const {
     if (addressesStale_) {
         byAddress_.clear();
-        for (auto it = records_.rbegin(); it != records_.rend(); ++it)  // the first wins
-            byAddress_.insert(codec::lower((*it)->address), it->get());
+        for (const TreeNode* node : nodes_) indexAddress(node);
         addressesStale_ = false;
     }
-    const TreeNodeRecord* record = byAddress_.value(codec::lower(address));
-    return record ? record->node : nullptr;
+    return const_cast<TreeNode*>(byAddress_.value(codec::lower(address)));
 }
 
 QTreeWidgetItem* TSkTree::SelectedNode() const {
@@ -253,8 +269,8 @@ QTreeWidgetItem* TSkTree::SelectedNode() const {
 }
 
 QString TSkTree::AddressOf(const QTreeWidgetItem* node) const {
-    const auto record = recordOf_.value(node);
-    return record ? record->address : QString();
+    const TreeNode* ours = asNode(node);
+    return ours ? ours->address : QString();
 }
 
 QString TSkTree::SelectedAddress() const { return AddressOf(SelectedNode()); }
@@ -295,7 +311,7 @@ void TSkTree::selectionChanged() {
     if (recording_) {
         historyPosition_ = 0;
         if (QTreeWidgetItem* node = SelectedNode()) {
-            history_.prepend({node->text(0), recordOf_.value(node)});
+            history_.prepend({node->text(0), const_cast<TreeNode*>(asNode(node)), filling_});
             if (history_.size() > kHistoryLimit)
                 history_.removeLast();
         }
@@ -306,8 +322,8 @@ void TSkTree::selectionChanged() {
 QTreeWidgetItem* TSkTree::HistoryNode(int n) const {
     if (n < 0 || n >= history_.size())
         return nullptr;
-    const auto record = history_[n].record.lock();
-    return record ? record->node : nullptr;
+    const HistoryEntry& entry = history_[n];
+    return entry.filling == filling_ ? entry.node : nullptr;
 }
 
 QString TSkTree::HistoryCaption(int n) const { return n >= 0 && n < history_.size() ? history_[n].caption : QString(); }

@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTreeWidget>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,9 +68,18 @@ struct TreeColours {
 
 // ---- TSkTree ------------------------------------------------------------------------
 
-struct TreeNodeRecord {
+// A node of the tree: the caption is the item's text; the address and the
+// picture are kept in the node itself, so a tree of 100,000 nodes needs no
+// table from node to record and no item data per node.
+class TreeNode : public QTreeWidgetItem {
+public:
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+    TreeNode() : QTreeWidgetItem(kType) {}
+    explicit TreeNode(QTreeWidgetItem* parent) : QTreeWidgetItem(parent, kType) {}
+    explicit TreeNode(QTreeWidget* tree) : QTreeWidgetItem(tree, kType) {}
+
     QString address;
-    QTreeWidgetItem* node = nullptr;
+    int picture = -1;  // index in the tree's pictures; none when negative
 };
 
 class TSkTree : public QTreeWidget,
@@ -97,7 +105,7 @@ public:
     // that cannot be read throws PictureError (nodes read so far stay).
     void LoadTreeFile(const QString& name);
     void LoadTreeLines(const QStringList& lines);
-    TreeNodeRecord* AddNode(QTreeWidgetItem* parent, const QString& caption, const QString& address);
+    TreeNode* AddNode(QTreeWidgetItem* parent, const QString& caption, const QString& address);
     void ClearTree();
     QString FileName() const { return fileName_; }
     // The picture's index in the tree's pictures, each name read once; negative
@@ -163,21 +171,23 @@ protected:
 private:
     struct HistoryEntry {
         QString caption;
-        std::weak_ptr<TreeNodeRecord> record;  // expires when the node is removed
+        TreeNode* node;
+        quint64 filling;  // the node is gone once the tree was cleared after this filling
     };
     void selectionChanged();
     void pickNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const);
-    void setPicture(QTreeWidgetItem* node, const QString& pictureName);
-    TreeNodeRecord* addRecord(QTreeWidgetItem* node, const QString& caption, const QString& address);
+    void setPicture(TreeNode* node, const QString& pictureName);
+    TreeNode* addNode(TreeNode* node, const QString& caption, QString address);
+    void indexAddress(const TreeNode* node) const;
     void toggleExpanded(QTreeWidgetItem* node);
 
     std::vector<QIcon> pictures_;
     QHash<QString, int> pictureIndex_;  // lower-cased, trimmed name -> index
-    std::vector<std::shared_ptr<TreeNodeRecord>> records_;
-    QHash<const QTreeWidgetItem*, std::shared_ptr<TreeNodeRecord>> recordOf_;
-    // Lower-cased address -> the first record that carries it; rebuilt on demand
+    std::vector<TreeNode*> nodes_;  // in the order they were added: FindNode takes the first
+    quint64 filling_ = 0;           // counts the clearings of the tree
+    // Lower-cased address -> the first node that carries it; rebuilt on demand
     // after an address changed.
-    mutable QHash<QString, TreeNodeRecord*> byAddress_;
+    mutable QHash<QString, const TreeNode*> byAddress_;
     mutable bool addressesStale_ = false;
     std::optional<QPoint> savedPlace_;
     bool openBlock_ = false;

@@ -61,8 +61,11 @@ void TSkTreeEx::LoadTreeFile(const QString& name) {
             cut = true;
             continue;
         }
-        QString address = parsed.text;
-        const QString caption = SplitFirst(address, QStringLiteral(";"));
+        // Fresh strings of their own length: parts of the line would keep the
+        // whole line's buffer alive in every item.
+        const qsizetype captionEnd = parsed.text.indexOf(u';');
+        const QString caption = QStringView(parsed.text).left(captionEnd).toString();
+        const QString address = captionEnd < 0 ? QString() : QStringView(parsed.text).mid(captionEnd + 1).toString();
         const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
         if (!parent) {
             setAddress(levels.previous(), address);
@@ -116,9 +119,11 @@ void TSkTreeEx::showCheckBox(Record& record, bool on) {
         record.item->setCheckState(0, record.checked ? Qt::Checked : Qt::Unchecked);
         return;
     }
-    if (record.item->data(0, Qt::CheckStateRole).isValid())
-        record.checked = record.item->checkState(0) == Qt::Checked;
     record.item->setFlags(record.item->flags() & ~Qt::ItemIsUserCheckable);
+    // An item that never showed its box gets no check data at all.
+    if (!record.item->data(0, Qt::CheckStateRole).isValid())
+        return;
+    record.checked = record.item->checkState(0) == Qt::Checked;
     record.item->setData(0, Qt::CheckStateRole, QVariant());
 }
 

@@ -157,8 +157,8 @@ void TfrmFind::searchTopics() {
     summaryFound_.clear();
     if (tree_) {
         tree_->ClearTree();
-        theoryNode_ = tree_->AddNode(nullptr, kFindTheory, QString())->node;
-        summaryNode_ = tree_->AddNode(nullptr, kFindSummary, QString())->node;
+        theoryNode_ = tree_->AddNode(nullptr, kFindTheory, QString());
+        summaryNode_ = tree_->AddNode(nullptr, kFindSummary, QString());
     }
 
     PageSearch search(query_);
@@ -196,7 +196,7 @@ void TfrmFind::finishTopics() {
             for (const auto& [caption, found] : {std::pair{kFindTheory, &theoryFound_},
                                                  std::pair{kFindSummary, &summaryFound_}}) {
                 if (found->isEmpty()) continue;
-                QTreeWidgetItem* group = tree_->AddNode(nullptr, caption, QString())->node;
+                QTreeWidgetItem* group = tree_->AddNode(nullptr, caption, QString());
                 for (const Found& f : *found) tree_->AddNode(group, f.caption, f.data);
             }
         }
