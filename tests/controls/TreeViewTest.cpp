@@ -114,9 +114,22 @@ TEST_F(TreeListFiles, PicturesAreReadOncePerNameInAnyCase) {
 
 TEST_F(TreeListFiles, TwoLevelsDeeperAlsoHandsOverThePicture) {
     const QString leaf = writePicture("leaf.bmp");
-    TSkTree tree(nullptr);
-    tree.LoadTreeLines({"A;a.htm", "\t\tX;x.htm;" + leaf});
-    EXPECT_EQ(shapeOf(tree), QStringList({"0:A=x.htm#0"}));
+    const struct {
+        QStringList lines;
+        QString shape;
+        bool shown;  // whether the node draws a picture
+    } cases[] = {
+        {{"A;a.htm", "\t\tX;x.htm;" + leaf}, "0:A=x.htm#0", true},
+        {{"A;a.htm;" + leaf, "\t\tX;x.htm"}, "0:A=x.htm", false},
+        {{"A;a.htm;" + leaf}, "0:A=a.htm#0", true},
+        {{"A;a.htm"}, "0:A=a.htm", false},
+    };
+    for (const auto& c : cases) {
+        TSkTree tree(nullptr);
+        tree.LoadTreeLines(c.lines);
+        EXPECT_EQ(shapeOf(tree), QStringList{c.shape}) << c.lines.join(" | ").toStdString();
+        EXPECT_EQ(!tree.topLevelItem(0)->icon(0).isNull(), c.shown) << c.lines.join(" | ").toStdString();
+    }
 }
 
 TEST_F(TreeListFiles, APictureThatCannotBeReadRaisesTheReadersError) {
