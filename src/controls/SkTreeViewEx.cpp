@@ -48,8 +48,7 @@ TSkTreeEx::~TSkTreeEx() {
 // for the whole file, not one per line.
 void TSkTreeEx::LoadTreeFile(const QString& name) {
     clear();
-    records_.clear();
-    slotOf_.clear();
+    items_.clear();
     byAddress_.clear();
     addressesStale_ = false;
     TreeLevels levels;
@@ -65,81 +64,76 @@ void TSkTreeEx::LoadTreeFile(const QString& name) {
         // whole line's buffer alive in every item.
         const qsizetype captionEnd = parsed.text.indexOf(u';');
         const QString caption = QStringView(parsed.text).left(captionEnd).toString();
-        const QString address = captionEnd < 0 ? QString() : QStringView(parsed.text).mid(captionEnd + 1).toString();
+        QString address = captionEnd < 0 ? QString() : QStringView(parsed.text).mid(captionEnd + 1).toString();
         const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
         if (!parent) {
-            setAddress(levels.previous(), address);
+            setAddress(static_cast<TreeExItem*>(levels.previous()), std::move(address));
             continue;
         }
-        auto* item = *parent ? new QTreeWidgetItem(*parent) : new QTreeWidgetItem();
+        auto* item = *parent ? new TreeExItem(*parent) : new TreeExItem();
         if (!*parent) top.append(item);
         item->setText(0, caption);
         levels.placed(item);
-        setAddress(item, address);
+        items_.push_back(item);
+        setAddress(item, std::move(address));
     }
     addTopLevelItems(top);
     if (cut) services().message(kMsgTreeTooDeep.arg(name).arg(TreeLevels::kMaxLevel));
 }
 
-// Only an item with an address has a record and can have a check box.
-void TSkTreeEx::setAddress(QTreeWidgetItem* item, const QString& address) {
-    if (Record* record = recordOf(item)) {
+// Only an item with an address can have a check box.
+void TSkTreeEx::setAddress(TreeExItem* item, QString address) {
+    if (!item->address.isEmpty()) {
         addressesStale_ = true;
-        if (!address.isEmpty()) {
-            record->address = address;
-            return;
-        }
-        showCheckBox(*record, false);
-        const size_t slot = slotOf_.take(item);
-        records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(slot));
-        for (size_t i = slot; i < records_.size(); ++i) slotOf_[records_[i].item] = i;
+        if (address.isEmpty()) showCheckBox(*item, false);
+        item->address = std::move(address);
         return;
     }
     if (address.isEmpty())
         return;
-    slotOf_.insert(item, records_.size());
-    records_.push_back({address, item, false});
-    showCheckBox(records_.back(), showCheckBoxes_);
-    const QString key = codec::lower(address);
-    if (!addressesStale_ && !byAddress_.contains(key)) byAddress_.insert(key, item);  // the first wins
+    item->address = std::move(address);
+    showCheckBox(*item, showCheckBoxes_);
+    if (!addressesStale_) indexAddress(item);
 }
 
-TSkTreeEx::Record* TSkTreeEx::recordOf(const QTreeWidgetItem* item) {
-    const auto slot = slotOf_.constFind(item);
-    return slot == slotOf_.cend() ? nullptr : &records_[*slot];
+void TSkTreeEx::indexAddress(const TreeExItem* item) const {
+    const QString key = codec::lower(item->address);
+    if (!byAddress_.contains(key)) byAddress_.insert(key, const_cast<TreeExItem*>(item));  // the first wins
 }
 
-const TSkTreeEx::Record* TSkTreeEx::recordOf(const QTreeWidgetItem* item) const {
-    return const_cast<TSkTreeEx*>(this)->recordOf(item);
+TreeExItem* TSkTreeEx::withAddress(const QTreeWidgetItem* item) {
+    if (!item || item->type() != TreeExItem::kType)
+        return nullptr;
+    auto* ours = static_cast<TreeExItem*>(const_cast<QTreeWidgetItem*>(item));
+    return ours->address.isEmpty() ? nullptr : ours;
 }
 
-void TSkTreeEx::showCheckBox(Record& record, bool on) {
+void TSkTreeEx::showCheckBox(TreeExItem& item, bool on) {
     if (on) {
-        record.item->setFlags(record.item->flags() | Qt::ItemIsUserCheckable);
-        record.item->setCheckState(0, record.checked ? Qt::Checked : Qt::Unchecked);
+        item.setFlags(item.flags() | Qt::ItemIsUserCheckable);
+        item.setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
         return;
     }
-    record.item->setFlags(record.item->flags() & ~Qt::ItemIsUserCheckable);
+    item.setFlags(item.flags() & ~Qt::ItemIsUserCheckable);
     // An item that never showed its box gets no check data at all.
-    if (!record.item->data(0, Qt::CheckStateRole).isValid())
+    if (!item.data(0, Qt::CheckStateRole).isValid())
         return;
-    record.checked = record.item->checkState(0) == Qt::Checked;
-    record.item->setData(0, Qt::CheckStateRole, QVariant());
+    item.checked = item.checkState(0) == Qt::Checked;
+    item.setData(0, Qt::CheckStateRole, QVariant());
 }
 
 QTreeWidgetItem* TSkTreeEx::FindNode(const QString& address) const {
     if (addressesStale_) {
         byAddress_.clear();
-        for (auto it = records_.rbegin(); it != records_.rend(); ++it)  // the first wins
-            byAddress_.insert(codec::lower(it->address), it->item);
+        forEachAddressed([this](const TreeExItem& item) { indexAddress(&item); });
         addressesStale_ = false;
     }
     return byAddress_.value(codec::lower(address));
 }
 
 QString TSkTreeEx::AddressOf(const QTreeWidgetItem* item) const {
-    const Record* record = recordOf(item);
-    return record ? record->address : QString();
+    const TreeExItem* ours = withAddress(item);
+    return ours ? ours->address : QString();
 }
 
 QString TSkTreeEx::SelectedAddress() const {
@@ -189,28 +183,27 @@ void TSkTreeEx::oneOpenBranch(QTreeWidgetItem* expanded) {
 
 void TSkTreeEx::SetShowCheckBoxes(bool on) {
     showCheckBoxes_ = on;
-    for (Record& record : records_)
-        showCheckBox(record, on);
+    forEachAddressed([this, on](TreeExItem& item) { showCheckBox(item, on); });
 }
 
-bool TSkTreeEx::HasCheckBox(const QTreeWidgetItem* item) const { return showCheckBoxes_ && recordOf(item); }
+bool TSkTreeEx::HasCheckBox(const QTreeWidgetItem* item) const { return showCheckBoxes_ && withAddress(item); }
 
 bool TSkTreeEx::IsChecked(const QTreeWidgetItem* item) const {
-    const Record* record = recordOf(item);
-    if (!record)
+    const TreeExItem* ours = withAddress(item);
+    if (!ours)
         return false;
-    return showCheckBoxes_ ? item->checkState(0) == Qt::Checked : record->checked;
+    return showCheckBoxes_ ? item->checkState(0) == Qt::Checked : ours->checked;
 }
 
-void TSkTreeEx::setChecked(Record& record, bool checked) {
-    record.checked = checked;
+void TSkTreeEx::setChecked(TreeExItem& item, bool checked) {
+    item.checked = checked;
     if (showCheckBoxes_)
-        record.item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        item.setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void TSkTreeEx::SetItemChecked(bool checked) {
     if (HasCheckBox(currentItem()))
-        setChecked(*recordOf(currentItem()), checked);
+        setChecked(*withAddress(currentItem()), checked);
 }
 
 void TSkTreeEx::ToggleItemChecked() {
@@ -220,14 +213,12 @@ void TSkTreeEx::ToggleItemChecked() {
 
 void TSkTreeEx::CheckAll() {
     if (showCheckBoxes_)
-        for (Record& record : records_)
-            setChecked(record, true);
+        forEachAddressed([this](TreeExItem& item) { setChecked(item, true); });
 }
 
 void TSkTreeEx::UncheckAll() {
     if (showCheckBoxes_)
-        for (Record& record : records_)
-            setChecked(record, false);
+        forEachAddressed([this](TreeExItem& item) { setChecked(item, false); });
 }
 
 void TSkTreeEx::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }

@@ -10,6 +10,18 @@
 
 namespace zv {
 
+// An item of the tree: one with an address can be checked and picked; the
+// address and the check kept while boxes are hidden live in the item itself.
+class TreeExItem : public QTreeWidgetItem {
+public:
+    static constexpr int kType = QTreeWidgetItem::UserType + 2;
+    TreeExItem() : QTreeWidgetItem(kType) {}
+    explicit TreeExItem(QTreeWidgetItem* parent) : QTreeWidgetItem(parent, kType) {}
+
+    QString address;
+    bool checked = false;  // kept here while check boxes are not shown
+};
+
 class TSkTreeEx : public QTreeWidget,
                   public ActionHolder,
                   public VisibilityToggle,
@@ -70,23 +82,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    struct Record {
-        QString address;
-        QTreeWidgetItem* item;
-        bool checked;  // kept here while check boxes are not shown
-    };
-    Record* recordOf(const QTreeWidgetItem* item);
-    const Record* recordOf(const QTreeWidgetItem* item) const;
-    void setAddress(QTreeWidgetItem* item, const QString& address);
-    void showCheckBox(Record& record, bool on);
-    void setChecked(Record& record, bool checked);
+    static TreeExItem* withAddress(const QTreeWidgetItem* item);
+    void setAddress(TreeExItem* item, QString address);
+    void indexAddress(const TreeExItem* item) const;
+    void showCheckBox(TreeExItem& item, bool on);
+    void setChecked(TreeExItem& item, bool checked);
     void oneOpenBranch(QTreeWidgetItem* expanded);
     void focusNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const);
+    // Calls `work` for every item with an address, in file order.
+    template <typename Work>
+    void forEachAddressed(Work work) const {
+        for (TreeExItem* item : items_)
+            if (!item->address.isEmpty()) work(*item);
+    }
 
-    std::vector<Record> records_;  // in file order: FindNode takes the first
-    QHash<const QTreeWidgetItem*, size_t> slotOf_;  // item -> its record
-    // Lower-cased address -> the item of the first record; rebuilt on demand.
-    mutable QHash<QString, QTreeWidgetItem*> byAddress_;
+    std::vector<TreeExItem*> items_;  // in file order: FindNode takes the first
+    // Lower-cased address -> the first item that carries it; rebuilt on demand.
+    mutable QHash<QString, TreeExItem*> byAddress_;
     mutable bool addressesStale_ = false;
     bool showCheckBoxes_ = false;
     bool autoExpand_ = true;
