@@ -23,7 +23,7 @@ TreeListLine SplitTreeListLine(const QString& line) {
     qsizetype level = 0;
     while (level < line.size() && (line[level] == u'\t' || line[level] == u' '))
         ++level;
-    return {static_cast<int>(level), line.mid(level)};
+    return {static_cast<int>(level), QStringView(line).mid(level)};
 }
 
 int depthOf(const QTreeWidgetItem* item) {
@@ -166,7 +166,7 @@ void TSkTree::LoadTreeLines(const QStringList& lines) {
         }
         // Fresh strings of their own length: parts of the line would keep the
         // whole line's buffer alive in every node.
-        const QStringView text = parsed.text;
+        const QStringView text = parsed.text;  // the line's text after its level
         const qsizetype captionEnd = text.indexOf(u';');
         const QString caption = text.left(captionEnd).toString();
         const QStringView rest = captionEnd < 0 ? QStringView() : text.mid(captionEnd + 1);

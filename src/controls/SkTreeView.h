@@ -22,10 +22,11 @@ namespace zv {
 
 // ---- shared by both trees ---------------------------------------------------------
 
-// One line of a tree list file: every leading tab or blank is one level.
+// One line of a tree list file: every leading tab or blank is one level. The
+// text is a view into the line, which must outlive it.
 struct TreeListLine {
     int level = 0;
-    QString text;
+    QStringView text;
 };
 TreeListLine SplitTreeListLine(const QString& line);
 

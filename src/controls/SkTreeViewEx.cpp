@@ -63,8 +63,8 @@ void TSkTreeEx::LoadTreeFile(const QString& name) {
         // Fresh strings of their own length: parts of the line would keep the
         // whole line's buffer alive in every item.
         const qsizetype captionEnd = parsed.text.indexOf(u';');
-        const QString caption = QStringView(parsed.text).left(captionEnd).toString();
-        QString address = captionEnd < 0 ? QString() : QStringView(parsed.text).mid(captionEnd + 1).toString();
+        const QString caption = parsed.text.left(captionEnd).toString();
+        QString address = captionEnd < 0 ? QString() : parsed.text.mid(captionEnd + 1).toString();
         const std::optional<QTreeWidgetItem*> parent = levels.parentFor(parsed.level);
         if (!parent) {
             setAddress(static_cast<TreeExItem*>(levels.previous()), std::move(address));
