@@ -350,9 +350,10 @@ QJsonObject dumpPictureWindow(const TfrmViewPic& window) {
 }  // namespace
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
+    // A page's form fields are read in an event loop, where another dump may
+    // run: each dump puts back the one it interrupted.
     json::SplicedTexts spliced;
-    splicedTexts = &spliced;
-    const auto done = qScopeGuard([] { splicedTexts = nullptr; });
+    const auto restore = qScopeGuard([interrupted = std::exchange(splicedTexts, &spliced)] { splicedTexts = interrupted; });
     QJsonArray list;
     QList<QWidget*> listed;
     for (const DumpedWindow& window : windows) {

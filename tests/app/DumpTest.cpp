@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 namespace zv::test {
 namespace {
@@ -110,6 +111,29 @@ TEST_F(DumpTest, TreeListsEveryNodeNestedWithCaptionAndAddress) {
     EXPECT_EQ(byName["note"].toObject()["caption"], "zv-spliced-00000000000000000000000000000000-0");
     // Byte for byte what QJsonDocument writes for the same nodes.
     EXPECT_TRUE(text.contains(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+}
+
+// Reading a page's form fields waits in an event loop, where a second --dump
+// may be answered: the first dump must still put its own tree's nodes in.
+TEST_F(DumpTest, ADumpAnsweredWhileAnotherWaitsOnAPageLeavesBothWhole) {
+    const QString list = write("toc.txt", "Первый;a.htm\r\n\tВторой;b.htm\r\n");
+    TSkStract& engine = build("[main]\ntype=form\n[page]\ntype=html\nwidth=200\nheight=200\n"
+                              "[toc]\ntype=tree\nload=" + list + "\nwidth=200\nheight=200\n");
+    const QList<DumpedWindow> windows{{form.get(), {&engine}, {QStringLiteral("struct.txt")}}};
+    QByteArray inner;
+    QTimer::singleShot(0, [&] { inner = DumpWindows(windows); });
+    const QByteArray outer = DumpWindows(windows);
+    ASSERT_FALSE(inner.isEmpty()) << "the page's wait runs other events";
+
+    const QJsonArray expected{QJsonObject{{"caption", "Первый"}, {"data", "a.htm"},
+                                          {"children", QJsonArray{QJsonObject{{"caption", "Второй"}, {"data", "b.htm"}}}}}};
+    for (const QByteArray& text : {inner, outer}) {
+        const QJsonObject dump = QJsonDocument::fromJson(text).object();
+        QJsonObject toc;
+        for (const QJsonValue o : dump["windows"].toArray().first()["objects"].toArray())
+            if (o["name"] == "toc") toc = o.toObject();
+        EXPECT_EQ(toc["nodes"], expected);
+    }
 }
 
 }  // namespace
