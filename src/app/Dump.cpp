@@ -37,6 +37,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeWidgetItemIterator>
+#include <utility>
 
 namespace zv {
 namespace {
