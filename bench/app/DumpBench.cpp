@@ -12,6 +12,7 @@
 #include "engine/Stract.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
+#include "support/TimeReporter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -89,14 +90,6 @@ void BM_QJsonObjectsOfTheSameNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_QJsonObjectsOfTheSameNodes)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -105,7 +98,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegisterControlTypes();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     g_window.reset();
     const double base = reporter.times["BM_QJsonObjectsOfTheSameNodes"];

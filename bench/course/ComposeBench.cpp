@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 #include "platform/html/HtmlViewer.h"
 #include "support/Measure.h"
+#include "support/TimeReporter.h"
 
 #include <QApplication>
 #include <QMap>
@@ -168,15 +169,6 @@ void BM_ComposeGradeAndShow(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeGradeAndShow)->Unit(benchmark::kMillisecond);
 
-// Remembers each benchmark's time so the ratio can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -188,7 +180,7 @@ int main(int argc, char** argv) {
     view.show();
     g_view = &view;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* what, const std::string& measured, const std::string& baseline) {
         const double base = reporter.times[baseline];

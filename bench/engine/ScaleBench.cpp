@@ -16,6 +16,7 @@
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Xml.h"
+#include "support/TimeReporter.h"
 
 #include <QApplication>
 #include <QFile>
@@ -220,15 +221,6 @@ void BM_PlainHashOf60000Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainHashOf60000Keys)->Unit(benchmark::kMillisecond);
 
-// Remembers each benchmark's time so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -240,7 +232,7 @@ int main(int argc, char** argv) {
     qputenv("ZORVAN_MESSAGE_LOG", dir.filePath("messages.log").toLocal8Bit());  // the chain's one report
     RegisterControlTypes();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* what, const std::string& measured, const std::string& baseline) {
         const double base = reporter.times[baseline];
