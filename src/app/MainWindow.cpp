@@ -351,6 +351,7 @@ void TfrmMain::followShownPage() {
     pageKind_ = shown->kind;
     currentTopic_ = shown->number;
     currentTopicText_ = QString::number(shown->number);
+    listTopic_[static_cast<int>(shown->kind)] = shown->number;
     enterPageView(shown->kind);
     if (const auto page = topics_->Page(shown->number, shown->kind)) showPageHeading(*page, shown->kind);
 }

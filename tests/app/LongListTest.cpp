@@ -32,8 +32,11 @@ protected:
         dir_ = new QTemporaryDir;
         test::WriteTestCourse(dir_->path());
         QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<root>\r\n");
+        // Topic 2100 alone has its own page, so a link to it names the topic.
         for (int i = 0; i < kTopicCount; ++i)
-            xml += QStringLiteral("<t><name>Тема %1</name><html file=\"t0.htm\"/></t>\r\n").arg(i);
+            xml += QStringLiteral("<t><name>Тема %1</name><html file=\"%2\"/></t>\r\n")
+                       .arg(i)
+                       .arg(i == 2100 ? "t3.htm" : "t0.htm");
         test::writeFile(dir_->filePath("info/topic.xml"), codec::encode(xml + "</root>"));
         log_ = new test::MessageLog;
         RegisterControlTypes();
@@ -102,6 +105,13 @@ TEST_F(LongList, PartsFollowTheTopicReadAndTheLinksClicked) {
     run("go_back");
     EXPECT_EQ(links(), expectedPart(2 * kPart, true, false));
     EXPECT_EQ(html().Position(), 0);
+
+    // A topic's page opened by a link on another page: back shows that topic's part.
+    run("go_info*0");
+    run("info*5");
+    window_->RunOnCurrentPage("html_load*html*info\\t3.htm");
+    run("go_back");
+    EXPECT_EQ(links(), expectedPart(2 * kPart, true, false));
     EXPECT_EQ(log_->messages(), QStringList{});
 }
 
