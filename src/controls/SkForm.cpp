@@ -5,6 +5,7 @@
 #include "platform/theme/ScreenFit.h"
 #include "platform/theme/TeForm.h"
 #include "platform/theme/TeNotebook.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -69,6 +70,8 @@ bool editsText(const QWidget& widget, bool& multiLine) {
 
 TSkForm::TSkForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     useArchiveForThemes();
+    static const bool drawnFromLook = (theme::ThemeScope::addSelfDrawn(&staticMetaObject), true);
+    Q_UNUSED(drawnFromLook);
     messageFont = QApplication::font();
     qApp->installEventFilter(this);  // key preview: the form sees keys before its controls
     ownSystemMenu_ = new QMenu(this);
@@ -207,7 +210,7 @@ void TSkForm::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOption opt;
     opt.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+    if (!theme::paintThemedBox(this, p)) style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
 }
 
 }  // namespace zv

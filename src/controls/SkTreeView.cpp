@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -387,7 +388,7 @@ void TSkTree::SetSelectedColor(const QColor& color) {
 
 void TSkTree::SetColours(const TreeColours& colours) {
     colours_ = colours;
-    setStyleSheet(colours_.styleSheet());
+    theme::setOwnStyleSheet(this, colours_.styleSheet());
 }
 
 void TSkTree::SyncToPage(const QString& address) {

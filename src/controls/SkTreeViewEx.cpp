@@ -6,6 +6,7 @@
 #include "platform/core/Services.h"
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QKeyEvent>
 
@@ -225,7 +226,7 @@ void TSkTreeEx::SetBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QF
 
 void TSkTreeEx::SetColours(const TreeColours& colours) {
     colours_ = colours;
-    setStyleSheet(colours_.styleSheet());
+    theme::setOwnStyleSheet(this, colours_.styleSheet());
 }
 
 void TSkTreeEx::SyncToPage(const QString& address) {

@@ -8,6 +8,7 @@
 #include "platform/theme/Layout.h"
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -101,7 +102,7 @@ TfrmViewPic::TfrmViewPic(QWidget* owner) : TSkForm(owner) {
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Dressed like the window it was opened from (the course's theme).
-    if (owner) setStyleSheet(owner->window()->styleSheet());
+    if (theme::ThemeScope* scope = theme::ThemeScope::active(); scope && owner) scope->linkLike(this, owner->window());
 
     // The hidden tool bar of the design: its buttons share the handlers.
     ToolBar = new QWidget(this);

@@ -7,6 +7,7 @@
 #include "media/swf/MovieEditor.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Services.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QDir>
 #include <QLabel>
@@ -33,7 +34,7 @@ TSkFlash::TSkFlash(QWidget* parent) : QWidget(parent) {
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
     message_->setMargin(12);
-    message_->setStyleSheet(QStringLiteral("background:#1b2236; color:#f0e6c8;"));
+    theme::setOwnStyleSheet(message_, QStringLiteral("background:#1b2236; color:#f0e6c8;"));
     stack_->addWidget(message_);
     timer_.setInterval(kTimerInterval);
     connect(&timer_, &QTimer::timeout, this, &TSkFlash::tick);

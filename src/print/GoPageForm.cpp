@@ -4,6 +4,7 @@
 #include "engine/ModalRun.h"
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeNotebook.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -45,12 +46,12 @@ TGoPageForm::TGoPageForm(QWidget* owner) : TSkForm(owner) {
     pageNum_->setValue(1);
     ok_ = new TTeButton(client);
     ok_->setText(QStringLiteral("Ok"));
-    ok_->setStyleSheet(kNarrowButton);
+    theme::setOwnStyleSheet(ok_, kNarrowButton);
     ok_->setGeometry(40, 104, 75, 25);
     ok_->setDefault(true);
     cancel_ = new TTeButton(client);
     cancel_->setText(QStringLiteral("Отмена"));
-    cancel_->setStyleSheet(kNarrowButton);
+    theme::setOwnStyleSheet(cancel_, kNarrowButton);
     cancel_->setGeometry(120, 104, 75, 25);
     connect(ok_, &QPushButton::clicked, this, [this] { finish(kOk); });
     connect(cancel_, &QPushButton::clicked, this, [this] { finish(kCancel); });

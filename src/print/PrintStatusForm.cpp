@@ -5,6 +5,7 @@
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
 #include "platform/theme/TeNotebook.h"
+#include "platform/theme/ThemeScope.h"
 #include "print/PrintDocument.h"
 
 #include <QCloseEvent>
@@ -36,7 +37,7 @@ TPrnStatusForm::TPrnStatusForm(QWidget* owner, const QFont& font) : TSkForm(owne
     status_->SetFullCaption(QStringLiteral("XXXXXXXX"));
     cancel_ = new TTeButton(client);
     cancel_->setText(QStringLiteral("Отмена"));
-    cancel_->setStyleSheet(kNarrowButton);
+    theme::setOwnStyleSheet(cancel_, kNarrowButton);
     cancel_->setGeometry(88, 56, 75, 25);
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
     const QMargins frame = contentsMargins();

@@ -1,6 +1,7 @@
 #include "platform/theme/DefaultTheme.h"
 
 #include "platform/theme/ThemeFile.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QApplication>
 #include <QFont>
@@ -189,7 +190,7 @@ void installDefaultTheme() {
                       QStringLiteral("DejaVu Sans")});
     font.setPointSize(10);
     QApplication::setFont(font);
-    qApp->setStyleSheet(defaultStyleSheet());
+    ThemeScope::install(defaultStyleSheet());
 }
 
 }  // namespace zv::theme

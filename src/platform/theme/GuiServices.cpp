@@ -3,6 +3,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -92,7 +93,7 @@ void TTeMessageBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOption opt;
     opt.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+    if (!theme::paintThemedBox(this, p)) style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
 }
 
 void GuiServices::showMessageBox(const QString& text) {

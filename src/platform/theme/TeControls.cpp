@@ -1,6 +1,7 @@
 #include "platform/theme/TeControls.h"
 
 #include "platform/theme/Layout.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QChildEvent>
 #include <QEvent>
@@ -44,6 +45,10 @@ void joinLayout(QWidget* w) { layout::setAlign(w, Align::None); }
 // the font and colours its keys give it, and takes the theme when first shown.
 void repolish(QWidget* w) {
     if (!w->testAttribute(Qt::WA_WState_Polished)) return;
+    if (theme::ThemeScope* scope = theme::ThemeScope::active(); scope && scope->look(w, 0)) {
+        scope->restyle(w);
+        return;
+    }
     w->style()->unpolish(w);
     w->style()->polish(w);
     w->update();
@@ -98,18 +103,39 @@ void TTeButton::setWordWrap(bool on) {
     update();
 }
 
-// The face comes from the style (and so from the theme); the caption is ours so
-// it can be aligned and wrapped.
+// The face comes from the theme's look, or from the style when a sheet draws the
+// button; the caption is ours so it can be aligned and wrapped.
 void TTeButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    theme::ThemeScope* scope = theme::ThemeScope::active();
+    if (const theme::Look* look = scope ? scope->look(this, theme::currentStates(this)) : nullptr) {
+        paintFromLook(p, *look);
+        return;
+    }
     QStyleOptionButton opt;
     initStyleOption(&opt);
     style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(4, 0, -4, 0);
-    const int flags = int(textAlign_ | Qt::AlignVCenter) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
-                      Qt::TextShowMnemonic;
+    const int flags = captionFlags();
     const QString shown = wordWrap_ ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
     style()->drawItemText(&p, area, flags, opt.palette, isEnabled(), shown, QPalette::ButtonText);
+}
+
+int TTeButton::captionFlags() const {
+    return int(textAlign_ | Qt::AlignVCenter) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
+           Qt::TextShowMnemonic;
+}
+
+void TTeButton::paintFromLook(QPainter& p, const theme::Look& look) {
+    theme::paintBox(p, QRectF(rect()), look);
+    const QFont shownFont = look.font.resolve(font());
+    p.setFont(shownFont);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    p.setPen(look.color ? *look.color : palette().color(group, QPalette::ButtonText));
+    const QRect area = look.contentRect(rect()).adjusted(4, 0, -4, 0);
+    const QString shown =
+        wordWrap_ ? text() : QFontMetrics(shownFont).elidedText(text(), Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
+    p.drawText(area, captionFlags(), shown);
 }
 
 // ---------------------------------------------------------------- TTeSpeedButton
@@ -158,6 +184,11 @@ TTePanel::TTePanel(QWidget* parent) : QFrame(parent) {
     joinLayout(this);
 }
 
+void TTePanel::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (!theme::paintThemedBox(this, p)) QFrame::paintEvent(event);
+}
+
 void TTePanel::mouseDoubleClickEvent(QMouseEvent* event) {
     QFrame::mouseDoubleClickEvent(event);
     emit doubleClicked();
@@ -186,6 +217,14 @@ void TTeLabel::fitToText() {
     if (!autoSize_) return;
     const QSize hint = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
     layout::setBounds(this, QRect(pos(), hint));
+}
+
+void TTeLabel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        theme::paintThemedBox(this, p);
+    }
+    QLabel::paintEvent(event);
 }
 
 void TTeLabel::changeEvent(QEvent* event) {
@@ -218,7 +257,7 @@ void TTeSplitter::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOption opt;
     opt.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+    if (!theme::paintThemedBox(this, p)) style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
     // A short grip of three dots in the middle.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

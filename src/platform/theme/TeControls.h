@@ -10,6 +10,9 @@
 #include <functional>
 
 namespace zv {
+namespace theme {
+struct Look;
+}
 
 inline const QString kDefaultThemeObject = QStringLiteral("default");
 
@@ -48,6 +51,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 private:
+    int captionFlags() const;
+    void paintFromLook(QPainter& p, const theme::Look& look);
     Qt::Alignment textAlign_ = Qt::AlignCenter;
     bool wordWrap_ = false;
     QString themeObject_;
@@ -86,6 +91,7 @@ public:
 signals:
     void doubleClicked();
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
     QString themeObject_;
@@ -101,6 +107,7 @@ public:
     bool autoSize() const { return autoSize_; }
     void setShownText(const QString& text);
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 private:
     void fitToText();

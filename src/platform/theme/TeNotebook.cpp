@@ -1,6 +1,7 @@
 #include "platform/theme/TeNotebook.h"
 
 #include "platform/theme/Layout.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -11,7 +12,7 @@ void TTeNotebookPage::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOption opt;
     opt.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+    if (!theme::paintThemedBox(this, p)) style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
 }
 
 TTeNotebook::TTeNotebook(QWidget* parent) : QStackedWidget(parent) { addPage(QStringLiteral("Default")); }

@@ -2,6 +2,7 @@
 
 #include "platform/theme/TeControls.h"
 #include "platform/theme/ThemeFile.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QPainter>
 
@@ -24,7 +25,12 @@ void TTePicture::setPicture(const QString& name) {
 }
 
 void TTePicture::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (!theme::paintThemedBox(this, painter)) {
+        painter.end();
+        QFrame::paintEvent(event);
+        painter.begin(this);
+    }
     if (image_.isNull()) return;
     const QRect area = contentsRect();
     QSize shown = image_.size();
@@ -32,7 +38,6 @@ void TTePicture::paintEvent(QPaintEvent* event) {
         shown.scale(area.size(), Qt::KeepAspectRatio);
     QRect target(QPoint(), shown);
     target.moveCenter(area.center());
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image_);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Services.h"
 #include "platform/theme/ThemeFile.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QWidget>
 
@@ -24,11 +25,11 @@ TTeThemeLink::TTeThemeLink(QObject* owner, const QString& fileName) : QObject(ow
     loaded_ = true;
 }
 
-// Setting a sheet re-polishes everything the widget holds, hidden or not, and Qt
-// keeps rule caches for each of them; a window linked again to the theme it
-// already has (each description of the main window names its theme) is left as is.
+// Without the theme scope (a control tested alone) the sheet goes on the widget.
 void TTeThemeLink::linkTo(QWidget* widget) {
-    if (widget && loaded_ && widget->styleSheet() != styleSheet_) widget->setStyleSheet(styleSheet_);
+    if (!widget || !loaded_) return;
+    if (theme::ThemeScope* scope = theme::ThemeScope::active()) scope->link(widget, styleSheet_);
+    else if (widget->styleSheet() != styleSheet_) widget->setStyleSheet(styleSheet_);
 }
 
 }  // namespace zv

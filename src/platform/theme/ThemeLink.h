@@ -1,7 +1,7 @@
 #pragma once
-// A theme file loaded once, which frames and controls are linked to. Linking sets
-// the theme's style sheet on the widget, so it applies to the widget and all it
-// holds, above the built-in theme.
+// A theme file loaded once, which frames and controls are linked to. Linking makes
+// the theme apply to the widget and all it holds, above the built-in theme
+// (ThemeScope.h says how it reaches them).
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -1,0 +1,272 @@
+#include "platform/theme/ThemeScope.h"
+
+#include "platform/theme/GuiServices.h"
+#include "platform/theme/TeControls.h"
+#include "platform/theme/TeForm.h"
+#include "platform/theme/TeNotebook.h"
+#include "platform/theme/TePicture.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace zv::theme {
+namespace {
+
+ThemeScope* g_scope = nullptr;
+
+std::vector<const QMetaObject*>& selfDrawn() {
+    static std::vector<const QMetaObject*> classes = {
+        &TTeButton::staticMetaObject,    &TTeLabel::staticMetaObject,   &TTePanel::staticMetaObject,
+        &TTeSplitter::staticMetaObject,  &TTeNotebookPage::staticMetaObject,
+        &TTePicture::staticMetaObject,   &TTeMessageBox::staticMetaObject};
+    return classes;
+}
+
+// Containers of described controls that Qt would otherwise draw from a sheet:
+// their scroll bars get one, what they hold does not.
+const std::vector<const QMetaObject*>& containers() {
+    static const std::vector<const QMetaObject*> classes = {&TTeScrollBox::staticMetaObject};
+    return classes;
+}
+
+// Qt's controls whose look only Qt's sheet can give (sub-controls, item views).
+std::vector<const QMetaObject*>& sheetDrawn() {
+    static std::vector<const QMetaObject*> classes = {
+        &QAbstractScrollArea::staticMetaObject, &QAbstractSpinBox::staticMetaObject, &QLineEdit::staticMetaObject,
+        &QComboBox::staticMetaObject,           &QAbstractButton::staticMetaObject,   &QProgressBar::staticMetaObject,
+        &QAbstractSlider::staticMetaObject,     &QMenu::staticMetaObject,             &QMenuBar::staticMetaObject,
+        &QLabel::staticMetaObject,              &QTabBar::staticMetaObject,           &QTabWidget::staticMetaObject,
+        &QGroupBox::staticMetaObject,           &TTeTitleBar::staticMetaObject};
+    return classes;
+}
+
+bool isOf(const QWidget* w, const std::vector<const QMetaObject*>& classes) {
+    const QMetaObject* meta = w->metaObject();
+    return std::any_of(classes.begin(), classes.end(), [meta](const QMetaObject* c) { return meta->inherits(c); });
+}
+
+// Buttons draw their caption themselves in the look's colour and font; the
+// other self-drawn controls take them as their font and palette.
+bool drawsOwnCaption(const QWidget* w) { return qobject_cast<const TTeButton*>(w) != nullptr; }
+
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
+}  // namespace
+
+struct ThemeScope::Cascade {
+    QString sheet;  // all of the cascade's sheets, for the widgets Qt draws
+    ThemeRules rules;
+};
+
+struct ThemeScope::Base {
+    QFont font;
+    QPalette palette;
+    bool autoFill = false;
+};
+
+ThemeScope* ThemeScope::active() { return g_scope; }
+
+void ThemeScope::install(const QString& builtInSheet) {
+    if (g_scope || !qApp) return;
+    g_scope = new ThemeScope(builtInSheet);
+    qApp->installEventFilter(g_scope);
+}
+
+ThemeScope::ThemeScope(const QString& builtInSheet) : QObject(qApp) { sheets_ << builtInSheet; }
+
+void ThemeScope::addSelfDrawn(const QMetaObject* meta) { selfDrawn().push_back(meta); }
+void ThemeScope::addSheetDrawn(const QMetaObject* meta) { sheetDrawn().push_back(meta); }
+
+void ThemeScope::watch(QWidget* w) {
+    if (watched_.contains(w)) return;
+    watched_.insert(w);
+    connect(w, &QObject::destroyed, this, &ThemeScope::forget);
+}
+
+void ThemeScope::forget(QObject* object) {
+    const auto* w = static_cast<const QWidget*>(object);
+    watched_.remove(object);
+    linked_.remove(w);
+    roots_.remove(w);
+    ownSheets_.remove(w);
+    bases_.remove(w);
+}
+
+void ThemeScope::link(QWidget* w, const QString& sheet) {
+    qsizetype id = sheets_.indexOf(sheet);
+    if (id < 0) {
+        id = sheets_.size();
+        sheets_ << sheet;
+    }
+    QList<int>& list = linked_[w];
+    if (list == QList<int>{int(id)}) return;
+    list = {int(id)};
+    watch(w);
+    if (!underSheet(w)) restyleTree(w);
+}
+
+void ThemeScope::linkLike(QWidget* w, const QWidget* model) {
+    QList<int> chain = sheetsOf(model);
+    chain.removeFirst();  // the built-in theme comes anyway
+    linked_[w] = chain;
+    watch(w);
+    if (!underSheet(w)) restyleTree(w);
+}
+
+void ThemeScope::setOwnSheet(QWidget* w, const QString& sheet) {
+    ownSheets_[w] = sheet;
+    watch(w);
+    if (!w->testAttribute(Qt::WA_WState_Polished)) return;  // placed when polished
+    if (underSheet(w)) w->setStyleSheet(sheet);              // Qt cascades it under the root's
+    else makeSheetRoot(w);
+}
+
+QList<int> ThemeScope::sheetsOf(const QWidget* w) const {
+    QList<int> chain;
+    for (const QWidget* up = w; up; up = up->parentWidget())
+        if (auto it = linked_.find(up); it != linked_.end()) chain = *it + chain;
+    chain.prepend(0);
+    return chain;
+}
+
+ThemeScope::Cascade& ThemeScope::cascadeFor(const QWidget* w) {
+    const QList<int> chain = sheetsOf(w);
+    const QByteArray key(reinterpret_cast<const char*>(chain.constData()), chain.size() * qsizetype(sizeof(int)));
+    auto it = cascades_.find(key);
+    if (it == cascades_.end()) {
+        auto cascade = std::make_shared<Cascade>();
+        QStringList sheets;
+        for (int id : chain) {
+            sheets << sheets_[id];
+            cascade->rules.addSheet(sheets_[id]);
+        }
+        cascade->sheet = ThemeRules::layeredSheet(sheets);
+        it = cascades_.insert(key, cascade);
+    }
+    return **it;
+}
+
+bool ThemeScope::underSheet(const QWidget* w) const {
+    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+        if (roots_.contains(up)) return true;
+    return false;
+}
+
+const Look* ThemeScope::look(const QWidget* w, States states) {
+    if (roots_.contains(w) || underSheet(w)) return nullptr;
+    return &cascadeFor(w).rules.lookFor(w, states);
+}
+
+bool ThemeScope::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Polish && watched->isWidgetType()) place(static_cast<QWidget*>(watched));
+    return false;
+}
+
+// A widget is placed once, when first polished: under a sheet root it is Qt's;
+// otherwise it is drawn by the program, given a sheet of its own, or, a plain
+// container, given the theme's background, font and colour.
+void ThemeScope::place(QWidget* w) {
+    if (roots_.contains(w)) return;
+    if (underSheet(w)) {
+        if (auto own = ownSheets_.find(w); own != ownSheets_.end() && w->styleSheet() != *own) w->setStyleSheet(*own);
+        return;
+    }
+    const bool ownSheet = ownSheets_.contains(w) || !w->styleSheet().isEmpty();
+    if (!ownSheet && (isOf(w, selfDrawn()) || isOf(w, containers()))) {
+        applyLook(w);
+    } else if (ownSheet || isOf(w, sheetDrawn()) || w->isWindow()) {
+        makeSheetRoot(w);
+    } else {
+        applyLook(w);
+    }
+}
+
+void ThemeScope::makeSheetRoot(QWidget* w) {
+    if (!ownSheets_.contains(w)) ownSheets_.insert(w, w->styleSheet());
+    roots_.insert(w);
+    watch(w);
+    const QString sheet = cascadeFor(w).sheet + ownSheets_.value(w);
+    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
+void ThemeScope::applyLook(QWidget* w) {
+    const Cascade& cascade = cascadeFor(w);
+    const Look& look = cascade.rules.lookFor(w, currentStates(w) & ~Disabled);
+    for (const auto& [name, value] : look.properties) w->setProperty(name.constData(), value);
+    if (drawsOwnCaption(w)) return;
+
+    const Look& disabled = cascade.rules.lookFor(w, Disabled);
+    const bool selfDrawnBox = isOf(w, selfDrawn());
+    const bool fills = !selfDrawnBox && look.fillsBackground();
+    const bool themed = look.hasFont() || look.color || disabled.color || fills;
+    auto base = bases_.value(w);
+    if (!themed && !base) return;
+    if (!base) {
+        base = std::make_shared<Base>(Base{w->font(), w->palette(), w->autoFillBackground()});
+        bases_.insert(w, base);
+        watch(w);
+    }
+    w->setFont(look.font.resolve(base->font));
+    QPalette palette = base->palette;
+    for (QPalette::ColorRole role : kTextRoles) {
+        if (look.color) {
+            palette.setColor(QPalette::Active, role, *look.color);
+            palette.setColor(QPalette::Inactive, role, *look.color);
+        }
+        if (disabled.color) palette.setColor(QPalette::Disabled, role, *disabled.color);
+    }
+    if (fills) palette.setColor(QPalette::Window, *look.background);
+    w->setPalette(palette);
+    w->setAutoFillBackground(fills || base->autoFill);
+}
+
+void ThemeScope::restyle(QWidget* w) {
+    if (!w->testAttribute(Qt::WA_WState_Polished)) return;
+    if (roots_.contains(w)) makeSheetRoot(w);
+    else if (!underSheet(w)) applyLook(w);
+    w->update();
+}
+
+// New themes for a widget: its sheet roots get the new cascade, the rest placed
+// already their looks. A child may be polished before its window is.
+void ThemeScope::restyleTree(QWidget* w) {
+    if (roots_.contains(w)) {
+        makeSheetRoot(w);
+        return;
+    }
+    if (w->testAttribute(Qt::WA_WState_Polished)) {
+        applyLook(w);
+        w->update();
+    }
+    for (QObject* child : w->children())
+        if (child->isWidgetType()) restyleTree(static_cast<QWidget*>(child));
+}
+
+bool paintThemedBox(QWidget* w, QPainter& painter) {
+    ThemeScope* scope = ThemeScope::active();
+    const Look* look = scope ? scope->look(w, currentStates(w)) : nullptr;
+    if (!look) return false;
+    paintBox(painter, QRectF(w->rect()), *look);
+    return true;
+}
+
+void setOwnStyleSheet(QWidget* w, const QString& sheet) {
+    if (ThemeScope* scope = ThemeScope::active()) scope->setOwnSheet(w, sheet);
+    else w->setStyleSheet(sheet);
+}
+
+}  // namespace zv::theme
