@@ -149,6 +149,29 @@ TTeSpeedButton::TTeSpeedButton(QWidget* parent) : QToolButton(parent) {
     joinLayout(this);
 }
 
+void TTeSpeedButton::paintEvent(QPaintEvent* event) {
+    theme::ThemeScope* scope = theme::ThemeScope::active();
+    const theme::Look* look = scope ? scope->look(this, theme::currentStates(this)) : nullptr;
+    if (!look) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    theme::paintBox(p, QRectF(rect()), *look);
+    QRect area = look->contentRect(rect());
+    if (!icon().isNull()) {
+        const QSize size = iconSize().boundedTo(area.size());
+        const QRect place = QStyle::alignedRect(layoutDirection(), text().isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                                                size, area);
+        icon().paint(&p, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        area.setLeft(place.right() + 4);
+    }
+    p.setFont(look->font.resolve(font()));
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    p.setPen(look->color ? *look->color : palette().color(group, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
 void TTeSpeedButton::setDownState(bool down) {
     setChecked(down);
     if (down) releaseOthers();

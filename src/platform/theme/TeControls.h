@@ -75,6 +75,7 @@ public:
     void setTransparent(bool on) { setAutoFillBackground(!on); }
     bool isTransparent() const { return !autoFillBackground(); }
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 private:
     void releaseOthers();

@@ -356,7 +356,7 @@ const Look& ThemeRules::lookFor(const QWidget* w, States states) const {
 // later sheet that an earlier selector of the same or a broader subject could
 // outrank is raised above it: repeated `:enabled` in one copy and `:disabled` in
 // another select what the selector did, each repetition counting as a state.
-QString ThemeRules::layeredSheet(const QStringList& sheets) {
+QString ThemeRules::layeredSheet(const QStringList& sheets, const std::function<bool(const QString&)>& keep) {
     QString out;
     QHash<QString, int> highest;  // subject type -> highest specificity so far
     int highestOfAll = 0, highestBroad = 0;
@@ -376,6 +376,7 @@ QString ThemeRules::layeredSheet(const QStringList& sheets) {
                 const int steps = index == 0 || s.specificity > above ? 0 : (above - s.specificity) / 0x10 + 1;
                 const int specificity = s.specificity + steps * 0x10;
                 raised[type] = std::max(raised.value(type), specificity);
+                if (keep && !keep(type)) continue;
                 if (steps == 0) {
                     selectors << text;
                     continue;
@@ -384,7 +385,8 @@ QString ThemeRules::layeredSheet(const QStringList& sheets) {
                 for (const QString state : {QStringLiteral(":enabled"), QStringLiteral(":disabled")})
                     selectors << text.left(at) + state.repeated(steps) + text.mid(at);
             }
-            out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body + QStringLiteral("}\n");
+            if (!selectors.isEmpty())
+                out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body + QStringLiteral("}\n");
         }
         for (auto it = raised.begin(); it != raised.end(); ++it) {
             highest[it.key()] = std::max(highest.value(it.key()), it.value());

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,7 +60,11 @@ public:
 
     // The sheets as one sheet for a widget Qt draws, later sheets still above
     // earlier ones as they are when set on a holder above the application.
-    static QString layeredSheet(const QStringList& sheets);
+    // Only selectors whose subject type `keep` accepts are written (a root gets
+    // the rules that can reach what it holds); a selector this reader does not
+    // understand is always written.
+    static QString layeredSheet(const QStringList& sheets,
+                                const std::function<bool(const QString& subjectType)>& keep = {});
 
     // The declarations in the order they apply, for tests and the look above.
     std::vector<Declaration> declarationsFor(const QWidget* w, States states) const;

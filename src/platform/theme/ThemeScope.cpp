@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace zv::theme {
 namespace {
@@ -30,7 +31,8 @@ ThemeScope* g_scope = nullptr;
 
 std::vector<const QMetaObject*>& selfDrawn() {
     static std::vector<const QMetaObject*> classes = {
-        &TTeButton::staticMetaObject,    &TTeLabel::staticMetaObject,   &TTePanel::staticMetaObject,
+        &TTeButton::staticMetaObject,    &TTeSpeedButton::staticMetaObject, &TTeLabel::staticMetaObject,
+        &TTePanel::staticMetaObject,
         &TTeSplitter::staticMetaObject,  &TTeNotebookPage::staticMetaObject,
         &TTePicture::staticMetaObject,   &TTeMessageBox::staticMetaObject};
     return classes;
@@ -59,17 +61,27 @@ bool isOf(const QWidget* w, const std::vector<const QMetaObject*>& classes) {
     return std::any_of(classes.begin(), classes.end(), [meta](const QMetaObject* c) { return meta->inherits(c); });
 }
 
+// A speed button with a chevron menu has a sub-control only Qt's sheet draws.
+bool drawnFromLook(const QWidget* w) {
+    if (const auto* tool = qobject_cast<const QToolButton*>(w); tool && tool->popupMode() == QToolButton::MenuButtonPopup)
+        return false;
+    return isOf(w, selfDrawn()) || isOf(w, containers());
+}
+
 // Buttons draw their caption themselves in the look's colour and font; the
 // other self-drawn controls take them as their font and palette.
-bool drawsOwnCaption(const QWidget* w) { return qobject_cast<const TTeButton*>(w) != nullptr; }
+bool drawsOwnCaption(const QWidget* w) {
+    return qobject_cast<const TTeButton*>(w) != nullptr || qobject_cast<const TTeSpeedButton*>(w) != nullptr;
+}
 
 constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
 
 }  // namespace
 
 struct ThemeScope::Cascade {
-    QString sheet;  // all of the cascade's sheets, for the widgets Qt draws
+    QStringList sheets;
     ThemeRules rules;
+    QHash<QString, QString> rootSheets;  // by the classes a root holds
 };
 
 struct ThemeScope::Base {
@@ -149,12 +161,10 @@ ThemeScope::Cascade& ThemeScope::cascadeFor(const QWidget* w) {
     auto it = cascades_.find(key);
     if (it == cascades_.end()) {
         auto cascade = std::make_shared<Cascade>();
-        QStringList sheets;
         for (int id : chain) {
-            sheets << sheets_[id];
+            cascade->sheets << sheets_[id];
             cascade->rules.addSheet(sheets_[id]);
         }
-        cascade->sheet = ThemeRules::layeredSheet(sheets);
         it = cascades_.insert(key, cascade);
     }
     return **it;
@@ -186,7 +196,7 @@ void ThemeScope::place(QWidget* w) {
         return;
     }
     const bool ownSheet = ownSheets_.contains(w) || !w->styleSheet().isEmpty();
-    if (!ownSheet && (isOf(w, selfDrawn()) || isOf(w, containers()))) {
+    if (!ownSheet && drawnFromLook(w)) {
         applyLook(w);
     } else if (ownSheet || isOf(w, sheetDrawn()) || w->isWindow()) {
         makeSheetRoot(w);
@@ -199,8 +209,34 @@ void ThemeScope::makeSheetRoot(QWidget* w) {
     if (!ownSheets_.contains(w)) ownSheets_.insert(w, w->styleSheet());
     roots_.insert(w);
     watch(w);
-    const QString sheet = cascadeFor(w).sheet + ownSheets_.value(w);
+    const QString sheet = rootSheet(cascadeFor(w), w) + ownSheets_.value(w);
     if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
+// The cascade's rules that can reach the root or what it holds: a sheet is parsed
+// and kept for every root, so each carries only what it needs. Widgets Qt makes
+// later inside a root (menus, pop-up lists, editors) are kept in by kind.
+QString ThemeScope::rootSheet(Cascade& cascade, const QWidget* root) {
+    static const QSet<QString> kLaterKinds = {"QMenu", "QToolTip", "QScrollBar", "QAbstractItemView", "QListView",
+                                              "QTreeView", "QTableView", "QLineEdit", "QHeaderView", "QComboBox"};
+    QSet<QString> held;
+    const auto add = [&held](const QWidget* w) {
+        for (const QMetaObject* m = w->metaObject(); m; m = m->superClass())
+            held.insert(QString::fromLatin1(m->className()).replace(QStringLiteral("::"), QStringLiteral("--")));
+    };
+    add(root);
+    for (const QWidget* child : root->findChildren<QWidget*>()) add(child);
+    QStringList names(held.begin(), held.end());
+    names.sort();
+    const QString key = names.join(u' ');
+    auto it = cascade.rootSheets.find(key);
+    if (it == cascade.rootSheets.end()) {
+        const auto keep = [&held](const QString& type) {
+            return type.isEmpty() || held.contains(type) || kLaterKinds.contains(type);
+        };
+        it = cascade.rootSheets.insert(key, ThemeRules::layeredSheet(cascade.sheets, keep));
+    }
+    return *it;
 }
 
 void ThemeScope::applyLook(QWidget* w) {
@@ -237,7 +273,7 @@ void ThemeScope::applyLook(QWidget* w) {
 void ThemeScope::restyle(QWidget* w) {
     if (!w->testAttribute(Qt::WA_WState_Polished)) return;
     if (roots_.contains(w)) makeSheetRoot(w);
-    else if (!underSheet(w)) applyLook(w);
+    else if (!underSheet(w)) place(w);
     w->update();
 }
 

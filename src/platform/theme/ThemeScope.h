@@ -60,6 +60,7 @@ private:
     bool underSheet(const QWidget* w) const;
     void place(QWidget* w);
     void makeSheetRoot(QWidget* w);
+    static QString rootSheet(Cascade& cascade, const QWidget* root);
     void applyLook(QWidget* w);
     void restyleTree(QWidget* w);
     void forget(QObject* w);
