@@ -13,6 +13,7 @@
 #include "platform/theme/TeControls.h"
 #include "platform/theme/TeForm.h"
 #include "platform/theme/TeNotebook.h"
+#include "platform/theme/ThemeScope.h"
 
 #include <QApplication>
 #include <functional>
@@ -176,8 +177,13 @@ TEST_F(KeysTest, ExtraThemeFileLinksOnlyTheFirstButtonNamingIt) {
     const QString theme = fs::toWindows(dir_.filePath("blue.skn"));
     TSkStract& engine = build("[main]\ntype=form\n[one]\ntype=button\nskin=Big*" + theme +
                               "\n[two]\ntype=button\nskin=Big*" + theme + "\n");
-    EXPECT_FALSE(engine.GetButton("one")->styleSheet().isEmpty());
-    EXPECT_TRUE(engine.GetButton("two")->styleSheet().isEmpty());
+    theme::ThemeScope* scope = theme::ThemeScope::active();
+    ASSERT_TRUE(scope);
+    const theme::Look* one = scope->look(engine.GetButton("one"), 0);
+    const theme::Look* two = scope->look(engine.GetButton("two"), 0);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->color, QColor(Qt::blue));
+    EXPECT_NE(two->color, QColor(Qt::blue));
     EXPECT_EQ(themeObject(engine.GetButton("two")), "Big");
 }
 

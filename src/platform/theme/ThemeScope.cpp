@@ -142,8 +142,9 @@ void ThemeScope::linkLike(QWidget* w, const QWidget* model) {
 void ThemeScope::setOwnSheet(QWidget* w, const QString& sheet) {
     ownSheets_[w] = sheet;
     watch(w);
-    if (!w->testAttribute(Qt::WA_WState_Polished)) return;  // placed when polished
-    if (underSheet(w)) w->setStyleSheet(sheet);              // Qt cascades it under the root's
+    // Placed when polished; until then (and under a root, where Qt cascades it
+    // under the root's sheet) it stands alone.
+    if (!w->testAttribute(Qt::WA_WState_Polished) || underSheet(w)) w->setStyleSheet(sheet);
     else makeSheetRoot(w);
 }
 

@@ -1,0 +1,230 @@
+// Themes read by the program: the cascade that decides a control's look, the
+// values it reads, one sheet standing for a holder's sheet above the
+// application's, and where the sheets go once the theme scope is installed.
+#include "platform/theme/TeControls.h"
+#include "platform/theme/ThemeFile.h"
+#include "platform/theme/ThemeRules.h"
+#include "platform/theme/ThemeScope.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+using namespace zv;
+using namespace zv::theme;
+
+namespace {
+
+QString sheet(const char* text) { return qualifyClassNames(QString::fromUtf8(text)); }
+
+std::optional<QColor> colourOf(const ThemeRules& rules, const QWidget* w, States states = 0) {
+    return rules.lookFor(w, states).background;
+}
+
+struct Holder {
+    QWidget window;
+    TTePanel* panel = new TTePanel(&window);
+    TTeButton* button = new TTeButton(panel);
+    TTeSpeedButton* speed = new TTeSpeedButton(panel);
+    TTeLabel* label = new TTeLabel(&window);
+    Holder() {
+        setThemeObject(panel, QStringLiteral("bar"));
+        button->setObjectName(QStringLiteral("ok"));
+    }
+};
+
+TEST(ThemeRules, TheCascadeChoosesAsQtWould) {
+    ThemeRules rules;
+    rules.addSheet(sheet(R"(
+        QAbstractButton { background: #000001; }
+        TTeButton { background: #000002; }
+        TTeButton:hover { background: #000003; }
+        TTeButton:pressed:hover { background: #000004; }
+        TTeButton:!enabled { background: #000005; }
+        .QToolButton { background: #00000f; }
+        TTeSpeedButton:checked { background: #000006; }
+        TTePanel[themeObject="bar"] > TTeButton { background: #000007; }
+        TTePanel[themeObject="other"] TTeButton { background: #000008; }
+        TTeButton#ok:focus { background: #000009; }
+        TTeButton::menu-indicator { background: #00000a; }
+        TTeLabel { background: #00000b; }
+        TTeLabel { background: #00000c; }
+    )"));
+    Holder h;
+    struct Case {
+        const char* what;
+        const QWidget* widget;
+        States states;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a child of the bar panel: the child rule outranks the type rule", h.button, 0, "#000007"},
+        {"a state adds to the specificity", h.button, Hover, "#000007"},
+        {"two states outrank one attribute", h.button, Hover | Pressed, "#000004"},
+        {"a negated state", h.button, Disabled, "#000007"},
+        {"an id with a state outranks them all", h.button, Focus, "#000009"},
+        {"a base class selects the subclass; .Type selects only that class", h.speed, 0, "#000001"},
+        {"a state of the subclass", h.speed, Checked, "#000006"},
+        {"the later of two equal rules", h.label, 0, "#00000c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QColor> got = colourOf(rules, c.widget, c.states);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->name(), QLatin1String(c.expected));
+    }
+    // Outside the bar panel the descendant rule for another panel does not reach.
+    TTeButton loose(&h.window);
+    EXPECT_EQ(colourOf(rules, &loose)->name(), QLatin1String("#000002"));
+    EXPECT_EQ(colourOf(rules, &loose, Disabled)->name(), QLatin1String("#000005"));
+}
+
+TEST(ThemeRules, ALaterSheetOutranksAMoreSpecificRuleOfAnEarlierOne) {
+    ThemeRules rules;
+    rules.addSheet(sheet(R"(TTeButton#ok:hover { background: #111111; color: #222222; })"));
+    rules.addSheet(sheet(R"(TTeButton { background: #333333; })"));
+    Holder h;
+    const Look& look = rules.lookFor(h.button, Hover);
+    EXPECT_EQ(look.background->name(), QLatin1String("#333333"));
+    EXPECT_EQ(look.color->name(), QLatin1String("#222222"));  // what the later sheet leaves stays
+}
+
+TEST(ThemeLook, ValuesAreReadAsStyleSheetsWriteThem) {
+    struct Case {
+        const char* property;
+        const char* value;
+        std::function<bool(const Look&)> holds;
+    };
+    const Case cases[] = {
+        {"background", "#abc", [](const Look& l) { return l.background == QColor("#aabbcc"); }},
+        {"background-color", "rgba(255, 255, 255, 36)", [](const Look& l) { return l.background == QColor(255, 255, 255, 36); }},
+        {"background", "rgba(0, 0, 0, 0.5)", [](const Look& l) { return l.background->alpha() == 128; }},
+        {"background", "transparent", [](const Look& l) { return !l.fillsBackground(); }},
+        {"color", "navy", [](const Look& l) { return l.color == QColor(Qt::darkBlue) || l.color == QColor("navy"); }},
+        {"border", "2px solid #102030",
+         [](const Look& l) { return l.border[Look::Left] == Edge{2, QColor("#102030")} && l.border[Look::Top].width == 2; }},
+        {"border", "none", [](const Look& l) { return !l.hasBorder(); }},
+        {"border-bottom", "1px solid #dfe5f0",
+         [](const Look& l) { return l.border[Look::Bottom].shown() && !l.border[Look::Top].shown(); }},
+        {"padding", "4px 14px", [](const Look& l) { return l.padding == QMargins(14, 4, 14, 4); }},
+        {"padding", "1 2 3", [](const Look& l) { return l.padding == QMargins(2, 1, 2, 3); }},
+        {"padding-left", "7px", [](const Look& l) { return l.padding.left() == 7 && l.padding.top() == 0; }},
+        {"border-radius", "6px", [](const Look& l) { return l.radius == 6; }},
+        {"font-size", "13pt", [](const Look& l) { return l.font.pointSize() == 13 && l.hasFont(); }},
+        {"font-size", "20px", [](const Look& l) { return l.font.pixelSize() == 20; }},
+        {"font-weight", "600", [](const Look& l) { return l.font.weight() == QFont::DemiBold; }},
+        {"font-weight", "bold", [](const Look& l) { return l.font.bold(); }},
+        {"text-align", "right", [](const Look& l) { return l.textAlign == Qt::AlignRight; }},
+        {"qproperty-picture", "\"skin/star.png\"",
+         [](const Look& l) { return l.properties.size() == 1 && l.properties[0].second == u"skin/star.png"; }},
+        // Unreadable values leave the look as it was.
+        {"background", "zzz", [](const Look& l) { return !l.background; }},
+        {"color", "rgb(1, 2)", [](const Look& l) { return !l.color; }},
+        {"padding", "1 2 3 4 5", [](const Look& l) { return l.padding.isNull(); }},
+        {"border-radius", "-3px", [](const Look& l) { return l.radius == 0; }},
+        {"font-weight", "heavy", [](const Look& l) { return !l.hasFont(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + ": " + c.value);
+        Look look;
+        look.apply(QString::fromLatin1(c.property), QString::fromLatin1(c.value));
+        EXPECT_TRUE(c.holds(look));
+    }
+}
+
+// What Qt gives a widget under two nested sheets is what it gives the widget
+// carrying the layered sheet alone.
+TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
+    const QString outer = QStringLiteral(
+        "QLineEdit#name:enabled { color: #010101; }\n"
+        "QLineEdit { background: #020202; selection-color: #030303; }\n"
+        "QWidget QLineEdit { color: #040404; }\n");
+    const QString inner = QStringLiteral("QLineEdit { color: #0a0a0a; background: #0b0b0b; }\n");
+    QWidget nestedOuter;
+    nestedOuter.setStyleSheet(outer);
+    QWidget nestedInner(&nestedOuter);
+    nestedInner.setStyleSheet(inner);
+    QLineEdit nested(&nestedInner);
+    QWidget alone;
+    QLineEdit layered(&alone);
+    layered.setStyleSheet(ThemeRules::layeredSheet({outer, inner}));
+    for (QLineEdit* edit : {&nested, &layered}) {
+        edit->setObjectName(QStringLiteral("name"));
+        edit->ensurePolished();
+    }
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::HighlightedText}) {
+        SCOPED_TRACE(int(role));
+        EXPECT_EQ(layered.palette().color(role), nested.palette().color(role));
+    }
+    EXPECT_EQ(layered.palette().color(QPalette::Text), QColor("#0a0a0a"));
+
+    // A root holding only a scroll bar is given no line-edit rules.
+    const QString kept = ThemeRules::layeredSheet({outer, QStringLiteral("QScrollBar { width: 9px; }")},
+                                                  [](const QString& type) { return type == u"QScrollBar"; });
+    EXPECT_TRUE(kept.contains(QLatin1String("QScrollBar")));
+    EXPECT_FALSE(kept.contains(QLatin1String("QLineEdit")));
+}
+
+class ThemeScopeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ThemeScope::install(sheet(R"(
+            TTeButton { background: #123456; border: 1px solid #123456; color: #ffffff; }
+            TTeButton:disabled { background: #654321; }
+            TTeLabel { color: #00aa00; }
+            QLineEdit { color: #aa0000; }
+        )"));
+    }
+    static bool underQtSheet(const QWidget* w) {
+        return QByteArray(w->style()->metaObject()->className()) == "QStyleSheetStyle";
+    }
+};
+
+TEST_F(ThemeScopeTest, ControlsTheProgramDrawsCarryNoSheetAndQtsControlsGetTheirRules) {
+    TTePanel window(nullptr);  // a frame the program draws, as its windows are
+    window.resize(300, 200);
+    auto* panel = new TTePanel(&window);
+    panel->setGeometry(0, 0, 300, 200);
+    std::vector<TTeButton*> buttons;
+    for (int i = 0; i < 50; ++i) buttons.push_back(new TTeButton(panel));
+    auto* edit = new QLineEdit(panel);
+    auto* box = new TTeScrollBox(&window);
+    auto* label = new TTeLabel(box->clientWidget());
+    window.show();
+    QApplication::processEvents();
+
+    for (const QWidget* w : std::initializer_list<const QWidget*>{panel, buttons.front(), buttons.back(), box, label})
+        EXPECT_FALSE(underQtSheet(w)) << w->metaObject()->className();
+    EXPECT_TRUE(underQtSheet(edit));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#aa0000"));
+    EXPECT_TRUE(underQtSheet(box->verticalScrollBar()));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#00aa00"));
+
+    // The button is painted from its look, disabled or not.
+    TTeButton* button = buttons.back();
+    button->setGeometry(10, 10, 80, 30);
+    const auto centre = [button] { return button->grab().toImage().pixelColor(40, 4); };
+    EXPECT_EQ(centre(), QColor("#123456"));
+    button->setEnabled(false);
+    EXPECT_EQ(centre(), QColor("#654321"));
+}
+
+TEST_F(ThemeScopeTest, AThemeLinkedLaterReachesControlsAlreadyShown) {
+    TTePanel window(nullptr);
+    auto* button = new TTeButton(&window);
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    QApplication::processEvents();
+    ThemeScope::active()->link(&window, sheet("TTeButton { background: #0000ff; } QLineEdit { color: #00ff00; }"));
+    EXPECT_EQ(ThemeScope::active()->look(button, 0)->background, QColor("#0000ff"));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#00ff00"));
+    // A sheet of the widget's own stays with the theme's.
+    setOwnStyleSheet(edit, QStringLiteral("QLineEdit { background: #0f0f0f; }"));
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor("#0f0f0f"));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#00ff00"));
+}
+
+}  // namespace
