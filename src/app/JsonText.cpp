@@ -1,6 +1,10 @@
 #include "app/JsonText.h"
 
+#include <QCborValue>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <cstring>
 
 namespace zv::json {
 namespace {
@@ -59,6 +63,93 @@ void appendString(QByteArray& out, QStringView text) {
         }
     }
     out.append('"');
+}
+
+void appendValue(QByteArray& out, const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out.append("null");
+        return;
+    case QJsonValue::Bool:
+        out.append(value.toBool() ? "true" : "false");
+        return;
+    case QJsonValue::Double: {
+        // Qt keeps a whole number that a double holds exactly as an integer,
+        // and writes the two kinds apart.
+        if (const QCborValue number = QCborValue::fromJsonValue(value); number.isInteger())
+            out.append(QByteArray::number(number.toInteger()));
+        else if (const double d = value.toDouble(); qIsFinite(d))
+            out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+        else
+            out.append("null");
+        return;
+    }
+    case QJsonValue::String:
+        appendString(out, value.toString());
+        return;
+    case QJsonValue::Array: {
+        out.append('[');
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i) out.append(',');
+            appendValue(out, array.at(i));
+        }
+        out.append(']');
+        return;
+    }
+    case QJsonValue::Object: {
+        out.append('{');
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it != object.begin()) out.append(',');
+            appendString(out, it.key());
+            out.append(':');
+            appendValue(out, it.value());
+        }
+        out.append('}');
+        return;
+    }
+    }
+}
+
+QByteArray& ObjectText::start(const char* key) {
+    fields_.push_back({key, values_.size(), 0});
+    return values_;
+}
+
+void ObjectText::add(const char* key, QStringView text) { appendString(start(key), text); }
+
+void ObjectText::add(const char* key, const char* latin1) { appendString(start(key), QString::fromLatin1(latin1)); }
+
+void ObjectText::add(const char* key, bool flag) { start(key).append(flag ? "true" : "false"); }
+
+void ObjectText::addInteger(const char* key, qint64 number) { start(key).append(QByteArray::number(number)); }
+
+void ObjectText::add(const char* key, const QJsonValue& value) { appendValue(start(key), value); }
+
+void ObjectText::addText(const char* key, QByteArrayView json) { start(key).append(json); }
+
+void ObjectText::writeTo(QByteArray& out) {
+    const size_t count = fields_.size();
+    for (size_t i = 0; i < count; ++i) fields_[i].to = i + 1 < count ? fields_[i + 1].from : values_.size();
+    // An insertion sort: stable (the later of two equal keys stays later) and
+    // quick for the dozen fields an object has.
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = i; j > 0 && std::strcmp(fields_[j - 1].key, fields_[j].key) > 0; --j)
+            std::swap(fields_[j - 1], fields_[j]);
+    out.append('{');
+    bool first = true;
+    for (size_t i = 0; i < count; ++i) {
+        const Field& field = fields_[i];
+        if (i + 1 < count && std::strcmp(field.key, fields_[i + 1].key) == 0) continue;  // set again later
+        out.append(first ? "\"" : ",\"").append(field.key).append("\":");
+        out.append(values_.constData() + field.from, field.to - field.from);
+        first = false;
+    }
+    out.append('}');
+    fields_.clear();
+    values_.truncate(0);  // keeps its capacity for the next object
 }
 
 SplicedTexts::SplicedTexts() {
