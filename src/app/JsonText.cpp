@@ -4,7 +4,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace zv::json {
 namespace {
@@ -124,7 +126,11 @@ void ObjectText::add(const char* key, const char* latin1) { appendString(start(k
 
 void ObjectText::add(const char* key, bool flag) { start(key).append(flag ? "true" : "false"); }
 
-void ObjectText::addInteger(const char* key, qint64 number) { start(key).append(QByteArray::number(number)); }
+void ObjectText::addInteger(const char* key, qint64 number) {
+    char digits[24];  // written in place: a QByteArray per number would cost an allocation each
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    start(key).append(digits, end - digits);
+}
 
 void ObjectText::add(const char* key, const QJsonValue& value) { appendValue(start(key), value); }
 
