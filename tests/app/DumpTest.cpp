@@ -1,12 +1,19 @@
 // What --dump reports for the strip, the grids and the bar chart: a script
 // checks a gallery, a table or a chart through these fields alone.
 #include "app/Dump.h"
+#include "controls/SkGif.h"
+#include "controls/SkHtml.h"
 #include "controls/SkImage.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTreeView.h"
 #include "controls/SkTreeViewEx.h"
 #include "engine/EngineFixture.h"
+#include "media/MediaRegistration.h"
+#include "media/SkFlash.h"
+#include "media/SkMedia.h"
+#include "platform/html/HtmlViewer.h"
 #include "strips/Diagram.h"
+#include "strips/HtmlGrid.h"
 #include "strips/ListImg.h"
 #include "strips/Poloska.h"
 #include "strips/SkGrid.h"
@@ -35,6 +42,7 @@ protected:
     static void SetUpTestSuite() {
         DescribedWindow::SetUpTestSuite();
         RegisterStripTypes();
+        RegisterMediaTypes();
     }
 
     // The dumped objects of the one window, by name.
@@ -127,7 +135,10 @@ TEST_F(DumpTest, TreeListsEveryNodeNestedWithCaptionAndAddress) {
     EXPECT_EQ(byName["empty"].toObject()["nodes"], QJsonArray());
     EXPECT_EQ(byName["note"].toObject()["caption"], "zv-spliced-00000000000000000000000000000000-0");
     // Byte for byte what QJsonDocument writes for the same nodes.
-    EXPECT_TRUE(text.contains(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+    // Byte for byte, the key order too (up to the pages' form fields).
+    QByteArray withoutForms = text;
+    withoutForms.replace(",\"forms\":[]", "").replace(",\"forms\":null", "");
+    EXPECT_TRUE(withoutForms.contains(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
 }
 
 // Reading a page's form fields waits in an event loop, where a second --dump
@@ -167,8 +178,32 @@ QJsonArray referenceNodes(const TSkTree& tree, QTreeWidgetItem* parent) {
     return nodes;
 }
 
+// A page's fields but its form fields: reading those waits on the page, and
+// what they are by then is the page's affair (the test compares the rest).
+void referencePageFields(TSkHtml& view, QJsonObject& o) {
+    HtmlViewer* viewer = view.Viewer();
+    QJsonArray history;
+    for (int i = 0; i < viewer->historyCount(); ++i) history.append(viewer->historyFile(i));
+    o["file"] = viewer->currentFile();
+    o["title"] = viewer->documentTitle();
+    o["history"] = history;
+    o["position"] = viewer->position();
+}
+
 void referenceFields(QObject* object, QJsonObject& o) {
-    if (auto* diagram = qobject_cast<TskDiagram*>(object)) {
+    if (auto* flash = qobject_cast<TSkFlash*>(object)) {
+        o["movie"] = flash->MovieName();
+        o["frame"] = flash->CurrentFrame();
+        o["total_frames"] = flash->TotalFrames();
+        o["playing"] = flash->Playing();
+        o["loop"] = flash->Loop();
+        if (!flash->Message().isEmpty()) o["message"] = flash->Message();
+    } else if (auto* media = qobject_cast<TSkMedia*>(object)) {
+        o["file"] = media->MediaName();
+        o["position"] = media->Position();
+        o["length"] = media->Length();
+        o["state"] = media->State();
+    } else if (auto* diagram = qobject_cast<TskDiagram*>(object)) {
         QJsonArray bars;
         for (const TPoloska* bar : diagram->Bars())
             bars.append(QJsonObject{{"caption", bar->caption},
@@ -176,6 +211,10 @@ void referenceFields(QObject* object, QJsonObject& o) {
                                     {"length", bar->value != 0 ? qMax(0, bar->BarRect().width()) : 0}});
         o["maximum"] = diagram->Maximum();
         o["bars"] = bars;
+    } else if (auto* table = qobject_cast<TskHtmlGrid*>(object)) {
+        o["rows"] = table->Model().RowCount();
+        o["columns"] = table->Model().ColumnCount();
+        referencePageFields(*table, o);
     } else if (auto* strip = qobject_cast<TListImg*>(object)) {
         QJsonArray items;
         for (const TListImg::Item& item : strip->Items())
@@ -195,6 +234,8 @@ void referenceFields(QObject* object, QJsonObject& o) {
         o["columns"] = grid->columnCount();
         o["cells"] = cells;
         o["columnWidths"] = widths;
+    } else if (auto* page = qobject_cast<TSkHtml*>(object)) {
+        referencePageFields(*page, o);
     } else if (auto* image = qobject_cast<TSkImage*>(object)) {
         o["picture"] = image->pictureName;
         o["naturalWidth"] = image->naturalWidth;
@@ -202,6 +243,10 @@ void referenceFields(QObject* object, QJsonObject& o) {
         o["shownWidth"] = image->Picture().width();
         o["shownHeight"] = image->Picture().height();
         o["scale"] = image->scale;
+    } else if (auto* gif = qobject_cast<TSkGif*>(object)) {
+        o["picture"] = gif->gifName;
+        o["frames"] = gif->FrameCount();
+        o["running"] = gif->Running();
     } else if (auto* tree = qobject_cast<TSkTree*>(object)) {
         QJsonArray history;
         for (int n = 0; n < tree->HistoryCount(); ++n) history.append(tree->HistoryCaption(n));
@@ -287,6 +332,11 @@ TEST_F(DumpTest, ObjectsOfEveryKindReadAsTheirJsonObjectsDid) {
                               "[names]\ntype=list_box\n"
                               "[count]\ntype=spin_edit\n"
                               "[photo]\ntype=image\n"
+                              "[anim]\ntype=gif\n"
+                              "[page]\ntype=html\nwidth=200\nheight=100\n"
+                              "[table]\ntype=html_grid\nwidth=300\nheight=100\nload=" + table + "\n"
+                              "[movie]\ntype=flash\n"
+                              "[sound]\ntype=media\n"
                               "[strip]\ntype=list_img\nwidth=300\nheight=60\nload=" + list + "\n"
                               "[cells]\ntype=grid\nwidth=400\nheight=200\nload=" + table + "\n"
                               "[chart]\ntype=diagram\nwidth=200\nload=" + data + "\n"
@@ -308,8 +358,16 @@ TEST_F(DumpTest, ObjectsOfEveryKindReadAsTheirJsonObjectsDid) {
 
     const QByteArray text = DumpWindows({{form.get(), {&engine}, {QStringLiteral("struct.txt")}}});
     QJsonParseError error;
-    const QJsonArray objects = QJsonDocument::fromJson(text, &error).object()["windows"][0]["objects"].toArray();
+    QJsonArray objects = QJsonDocument::fromJson(text, &error).object()["windows"][0]["objects"].toArray();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    // A page's form fields: a list (of none here) or null when the page keeps them too long.
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        QJsonObject object = objects[i].toObject();
+        if (!object.contains("forms")) continue;
+        EXPECT_TRUE(object["forms"] == QJsonArray() || object["forms"].isNull()) << object["name"].toString().toStdString();
+        object.remove("forms");
+        objects[i] = object;
+    }
 
     QJsonArray expected;
     for (QObject* object : engine.AllObjects()) expected.append(referenceObject(engine, object));
@@ -322,9 +380,12 @@ TEST_F(DumpTest, ObjectsOfEveryKindReadAsTheirJsonObjectsDid) {
     }
     for (const char* type : {"button", "sp_button", "panel", "label", "edit_box", "check_box", "r_button", "progress_bar",
                              "track_bar", "combo_box", "list_box", "spin_edit", "image", "list_img", "grid", "diagram",
-                             "tree", "tree_ex", "pop_menu"})
+                             "tree", "tree_ex", "pop_menu", "gif", "html", "html_grid", "flash", "media"})
         EXPECT_TRUE(types.contains(type)) << type << " is not in the window: " << types.join(' ').toStdString();
-    EXPECT_TRUE(text.contains(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+    // Byte for byte, the key order too (up to the pages' form fields).
+    QByteArray withoutForms = text;
+    withoutForms.replace(",\"forms\":[]", "").replace(",\"forms\":null", "");
+    EXPECT_TRUE(withoutForms.contains(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
 }
 
 }  // namespace
