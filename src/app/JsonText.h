@@ -1,7 +1,7 @@
 #pragma once
 // JSON text written straight into a byte buffer, for answers with many
-// thousand entries (a tree of 100,000 nodes), where a QJsonObject per entry
-// costs far more time and memory than the text itself.
+// thousand entries (a tree of 100,000 nodes, a window of 20,000 objects),
+// where a QJsonObject per entry costs far more time and memory than the text.
 #include <QByteArray>
 #include <QJsonValue>
 #include <QStringView>
