@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -30,6 +31,13 @@ char shortEscape(char16_t u) {
     case u'\t': return 't';
     default: return 0;
     }
+}
+
+// Two keys in the order QJsonObject keeps them (by code unit, which for the
+// plain ASCII keys is by byte); inline, as it runs a few dozen times an object.
+int compareKeys(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
 }
 
 }  // namespace
@@ -116,7 +124,7 @@ void appendValue(QByteArray& out, const QJsonValue& value) {
 }
 
 QByteArray& ObjectText::start(const char* key) {
-    fields_.push_back({key, values_.size(), 0});
+    fields_.push_back({key, static_cast<qsizetype>(std::strlen(key)), values_.size(), 0});
     return values_;
 }
 
@@ -142,18 +150,35 @@ void ObjectText::writeTo(QByteArray& out) {
     // An insertion sort: stable (the later of two equal keys stays later) and
     // quick for the dozen fields an object has.
     for (size_t i = 1; i < count; ++i)
-        for (size_t j = i; j > 0 && std::strcmp(fields_[j - 1].key, fields_[j].key) > 0; --j)
+        for (size_t j = i; j > 0 && compareKeys(fields_[j - 1].key, fields_[j].key) > 0; --j)
             std::swap(fields_[j - 1], fields_[j]);
-    out.append('{');
-    bool first = true;
+    // The fields kept (of a key set twice, the later) and the size of their
+    // text, which goes in at once: thousands of small appends cost more.
+    size_t kept = 0;
+    qsizetype size = 1;  // the closing brace
     for (size_t i = 0; i < count; ++i) {
-        const Field& field = fields_[i];
-        if (i + 1 < count && std::strcmp(field.key, fields_[i + 1].key) == 0) continue;  // set again later
-        out.append(first ? "\"" : ",\"").append(field.key).append("\":");
-        out.append(values_.constData() + field.from, field.to - field.from);
-        first = false;
+        if (i + 1 < count && compareKeys(fields_[i].key, fields_[i + 1].key) == 0) continue;
+        const Field& field = fields_[kept++] = fields_[i];
+        size += 4 + field.keySize + (field.to - field.from);  // `{` or `,`, `"key":`, the value
     }
-    out.append('}');
+    if (kept == 0) ++size;  // `{}`
+    const qsizetype at = out.size();
+    if (out.capacity() < at + size) out.reserve(qMax(at + size, 2 * out.capacity()));
+    out.resize(at + size);
+    char* write = out.data() + at;
+    const auto put = [&write](const char* from, qsizetype n) { write = std::copy_n(from, n, write); };
+    *write++ = '{';
+    for (size_t i = 0; i < kept; ++i) {
+        const Field& field = fields_[i];
+        if (i) *write++ = ',';
+        *write++ = '"';
+        put(field.key, field.keySize);
+        *write++ = '"';
+        *write++ = ':';
+        put(values_.constData() + field.from, field.to - field.from);
+    }
+    *write++ = '}';
+    Q_ASSERT(write == out.constData() + out.size());
     fields_.clear();
     values_.truncate(0);  // keeps its capacity for the next object
 }

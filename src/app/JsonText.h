@@ -48,6 +48,7 @@ public:
 private:
     struct Field {
         const char* key;
+        qsizetype keySize;
         qsizetype from, to;  // the value's text in values_
     };
     QByteArray& start(const char* key);
