@@ -1,8 +1,9 @@
 // --dump of a window whose contents tree holds 100,000 nodes (a tree list file
-// of 100,000 lines, tab-nested up to four levels), against the same nodes
-// built as QJsonObject/QJsonArray and written by QJsonDocument, as the dump
-// once did. The printed ratio below 1 is what writing the node list as text
-// saves; the text is the same (the app tests pin it byte for byte).
+// of 100,000 lines, tab-nested up to four levels), and of a window of 20,000
+// buttons, each against the same nodes or objects built as
+// QJsonObject/QJsonArray and written by QJsonDocument, as the dump once did.
+// The printed ratios below 1 are what writing them as text saves; the text
+// reads the same (the app tests pin it byte for byte).
 //
 // Run: build/bin/dump_bench (offscreen unless QT_QPA_PLATFORM says otherwise).
 #include "app/Dump.h"
@@ -10,10 +11,12 @@
 #include "controls/Registration.h"
 #include "controls/SkTreeView.h"
 #include "engine/Stract.h"
+#include "platform/theme/TeNotebook.h"
 #include "platform/core/Codec.h"
 #include "platform/core/FileSystem.h"
 #include "support/TimeReporter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +31,7 @@ using namespace zv;
 namespace {
 
 constexpr int kNodes = 100000;
+constexpr int kButtons = 20000;
 
 struct TreeWindow {
     TfrmFORM form;
@@ -90,6 +94,66 @@ void BM_QJsonObjectsOfTheSameNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_QJsonObjectsOfTheSameNodes)->Unit(benchmark::kMillisecond);
 
+struct ButtonWindow {
+    TfrmFORM form;
+    std::unique_ptr<TSkStract> engine;
+};
+std::unique_ptr<ButtonWindow> g_buttons;
+
+// A description of 20,000 buttons, each with its own caption.
+ButtonWindow& buttonWindow() {
+    static QTemporaryDir dir;
+    if (!g_buttons) {
+        g_buttons = std::make_unique<ButtonWindow>();
+        QString description = QStringLiteral("[main]\ntype=form\n");
+        for (int i = 0; i < kButtons; ++i)
+            description += QStringLiteral("[b%1]\ntype=button\ncaption=Кнопка \"%1\"\n").arg(i);
+        g_buttons->engine = std::make_unique<TSkStract>(WindowOf(g_buttons->form), writeFile(dir, "struct.txt", description));
+        g_buttons->engine->Build();
+    }
+    return *g_buttons;
+}
+
+void BM_DumpWindowOf20000Buttons(benchmark::State& state) {
+    ButtonWindow& window = buttonWindow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DumpWindows({{&window.form, {window.engine.get()}, {QStringLiteral("struct.txt")}}}).size());
+}
+BENCHMARK(BM_DumpWindowOf20000Buttons)->Unit(benchmark::kMillisecond);
+
+// The same window's fields, read the same way, built as a QJsonObject per
+// button inside the window's object and written indented, as the dump once did.
+void BM_QJsonObjectsOfTheSameButtons(benchmark::State& state) {
+    ButtonWindow& window = buttonWindow();
+    TSkStract& engine = *window.engine;
+    for (auto _ : state) {
+        QJsonArray objects;
+        for (QObject* object : engine.AllObjects()) {
+            QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};
+            if (auto* widget = qobject_cast<QWidget*>(object)) {
+                o["visible"] = !widget->isHidden();
+                o["enabled"] = widget->isEnabled();
+                o["left"] = widget->x();
+                o["top"] = widget->y();
+                o["width"] = widget->width();
+                o["height"] = widget->height();
+            }
+            if (auto* button = qobject_cast<QAbstractButton*>(object)) o["caption"] = button->text();
+            objects.append(o);
+        }
+        const TTeNotebook* book = engine.window().PageBook();
+        const QJsonObject dumped{{"name", window.form.objectName()},
+                                 {"description", "struct.txt"},
+                                 {"caption", window.form.windowTitle()},
+                                 {"visible", window.form.isVisible()},
+                                 {"page", book ? book->currentIndex() : 0},
+                                 {"objects", objects}};
+        benchmark::DoNotOptimize(
+            QJsonDocument(QJsonObject{{"windows", QJsonArray{dumped}}}).toJson(QJsonDocument::Indented).size());
+    }
+}
+BENCHMARK(BM_QJsonObjectsOfTheSameButtons)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 
@@ -101,9 +165,19 @@ int main(int argc, char** argv) {
     bench::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     g_window.reset();
-    const double base = reporter.times["BM_QJsonObjectsOfTheSameNodes"];
-    if (base > 0)
-        std::printf("dump of a 100,000-node tree / the same nodes as QJson objects: %.2fx\n",
-                    reporter.times["BM_DumpTreeOf100000Nodes"] / base);
+    g_buttons.reset();
+    const struct {
+        const char* what;
+        const char* measured;
+        const char* baseline;
+    } ratios[] = {
+        {"dump of a 100,000-node tree / the same nodes as QJson objects", "BM_DumpTreeOf100000Nodes",
+         "BM_QJsonObjectsOfTheSameNodes"},
+        {"dump of a window of 20,000 buttons / the same objects as QJson objects", "BM_DumpWindowOf20000Buttons",
+         "BM_QJsonObjectsOfTheSameButtons"},
+    };
+    for (const auto& ratio : ratios)
+        if (const double base = reporter.times[ratio.baseline]; base > 0)
+            std::printf("%s: %.2fx\n", ratio.what, reporter.times[ratio.measured] / base);
     return 0;
 }

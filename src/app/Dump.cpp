@@ -33,36 +33,34 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTreeWidgetItemIterator>
-#include <utility>
 
 namespace zv {
 namespace {
 
 // Each row adds the fields of the controls of one kind; the first row that
 // knows the object wins, so more specific classes stand first.
-using FieldWriter = bool (*)(QObject*, QJsonObject&);
+using FieldWriter = bool (*)(QObject*, json::ObjectText&);
 
-bool htmlFields(QObject* object, QJsonObject& o) {
+bool htmlFields(QObject* object, json::ObjectText& o) {
     auto* view = qobject_cast<TSkHtml*>(object);
     if (!view) return false;
     HtmlViewer* viewer = view->Viewer();
     QJsonArray history;
     for (int i = 0; i < viewer->historyCount(); ++i) history.append(viewer->historyFile(i));
-    o["file"] = viewer->currentFile();
-    o["title"] = viewer->documentTitle();
-    o["history"] = history;
-    o["position"] = viewer->position();
+    o.add("file", viewer->currentFile());
+    o.add("title", viewer->documentTitle());
+    o.add("history", history);
+    o.add("position", viewer->position());
     // The page's form fields, so a script can read a graded report. A page too
     // big to answer at once gives null: the dump answers within its client's time.
     static const char* const kKindNames[] = {"edit", "check", "combo", "radio", "other"};
     constexpr int kFormsWaitMs = 1000;
     const auto fields = viewer->formControls().readWithin(kFormsWaitMs);
     if (!fields) {
-        o["forms"] = QJsonValue::Null;
+        o.add("forms", nullptr);
         return true;
     }
     QJsonArray forms;
@@ -72,105 +70,101 @@ bool htmlFields(QObject* object, QJsonObject& o) {
                                  {"checked", control.checked},
                                  {"text", control.text},
                                  {"color", control.color}});
-    o["forms"] = forms;
+    o.add("forms", forms);
     return true;
 }
 
-bool imageFields(QObject* object, QJsonObject& o) {
+bool imageFields(QObject* object, json::ObjectText& o) {
     auto* image = qobject_cast<TSkImage*>(object);
     if (!image) return false;
-    o["picture"] = image->pictureName;
-    o["naturalWidth"] = image->naturalWidth;
-    o["naturalHeight"] = image->naturalHeight;
-    o["shownWidth"] = image->Picture().width();
-    o["shownHeight"] = image->Picture().height();
-    o["scale"] = image->scale;
+    o.add("picture", image->pictureName);
+    o.add("naturalWidth", image->naturalWidth);
+    o.add("naturalHeight", image->naturalHeight);
+    o.add("shownWidth", image->Picture().width());
+    o.add("shownHeight", image->Picture().height());
+    o.add("scale", image->scale);
     return true;
 }
 
-bool gifFields(QObject* object, QJsonObject& o) {
+bool gifFields(QObject* object, json::ObjectText& o) {
     auto* gif = qobject_cast<TSkGif*>(object);
     if (!gif) return false;
-    o["picture"] = gif->gifName;
-    o["frames"] = gif->FrameCount();
-    o["running"] = gif->Running();
+    o.add("picture", gif->gifName);
+    o.add("frames", gif->FrameCount());
+    o.add("running", gif->Running());
     return true;
 }
 
-bool speedButtonFields(QObject* object, QJsonObject& o) {
+bool speedButtonFields(QObject* object, json::ObjectText& o) {
     auto* button = qobject_cast<TSkSpeedButton*>(object);
     if (!button) return false;
-    o["caption"] = button->text();
-    o["down"] = button->downState();
+    o.add("caption", button->text());
+    o.add("down", button->downState());
     return true;
 }
 
-bool checkableFields(QObject* object, QJsonObject& o) {
+bool checkableFields(QObject* object, json::ObjectText& o) {
     auto* button = qobject_cast<QAbstractButton*>(object);
     if (!button || !(qobject_cast<QCheckBox*>(object) || qobject_cast<QRadioButton*>(object))) return false;
-    o["caption"] = button->text();
-    o["checked"] = button->isChecked();
+    o.add("caption", button->text());
+    o.add("checked", button->isChecked());
     return true;
 }
 
-bool buttonFields(QObject* object, QJsonObject& o) {
+bool buttonFields(QObject* object, json::ObjectText& o) {
     auto* button = qobject_cast<QAbstractButton*>(object);
     if (!button) return false;
-    o["caption"] = button->text();
+    o.add("caption", button->text());
     return true;
 }
 
-bool labelFields(QObject* object, QJsonObject& o) {
+bool labelFields(QObject* object, json::ObjectText& o) {
     auto* label = qobject_cast<QLabel*>(object);
     if (!label) return false;
-    o["caption"] = label->text();
+    o.add("caption", label->text());
     return true;
 }
 
-bool editFields(QObject* object, QJsonObject& o) {
+bool editFields(QObject* object, json::ObjectText& o) {
     auto* edit = qobject_cast<QLineEdit*>(object);
     if (!edit) return false;
-    o["text"] = edit->text();
+    o.add("text", edit->text());
     return true;
 }
 
-bool comboFields(QObject* object, QJsonObject& o) {
+bool comboFields(QObject* object, json::ObjectText& o) {
     auto* box = qobject_cast<QComboBox*>(object);
     if (!box) return false;
     QJsonArray items;
     for (int i = 0; i < box->count(); ++i) items.append(box->itemText(i));
-    o["items"] = items;
-    o["index"] = box->currentIndex();
+    o.add("items", items);
+    o.add("index", box->currentIndex());
     return true;
 }
 
-bool listFields(QObject* object, QJsonObject& o) {
+bool listFields(QObject* object, json::ObjectText& o) {
     auto* list = qobject_cast<QListWidget*>(object);
     if (!list) return false;
     QJsonArray items;
     for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
-    o["items"] = items;
-    o["index"] = list->currentRow();
+    o.add("items", items);
+    o.add("index", list->currentRow());
     return true;
 }
 
-bool progressFields(QObject* object, QJsonObject& o) {
+bool progressFields(QObject* object, json::ObjectText& o) {
     if (auto* bar = qobject_cast<QProgressBar*>(object)) {
-        o["position"] = bar->value();
-        o["max"] = bar->maximum();
+        o.add("position", bar->value());
+        o.add("max", bar->maximum());
         return true;
     }
     if (auto* slider = qobject_cast<QSlider*>(object)) {
-        o["position"] = slider->value();
-        o["max"] = slider->maximum();
+        o.add("position", slider->value());
+        o.add("max", slider->maximum());
         return true;
     }
     return false;
 }
-
-// The dump being written (set while DumpWindows runs); trees put their node
-// lists into it as text.
-json::SplicedTexts* splicedTexts = nullptr;
 
 // A tree's nodes with their captions and data, children nested, written as
 // text: a QJsonObject per node would cost a tree of 100,000 nodes seconds
@@ -193,33 +187,33 @@ void writeTreeNodes(QByteArray& out, const TSkTree& tree, QTreeWidgetItem* paren
     out.append(']');
 }
 
-bool treeFields(QObject* object, QJsonObject& o) {
+bool treeFields(QObject* object, json::ObjectText& o) {
     auto* tree = qobject_cast<TSkTree*>(object);
     if (!tree) return false;
     QByteArray nodes;
     writeTreeNodes(nodes, *tree, nullptr);
-    o["nodes"] = splicedTexts->placeholder(std::move(nodes));
+    o.addText("nodes", nodes);
     QJsonArray history;
     for (int n = 0; n < tree->HistoryCount(); ++n) history.append(tree->HistoryCaption(n));
-    o["selected"] = tree->SelectedAddress();
-    o["history"] = history;
-    o["historyPosition"] = tree->HistoryPosition();
+    o.add("selected", tree->SelectedAddress());
+    o.add("history", history);
+    o.add("historyPosition", tree->HistoryPosition());
     return true;
 }
 
-bool treeExFields(QObject* object, QJsonObject& o) {
+bool treeExFields(QObject* object, json::ObjectText& o) {
     auto* tree = qobject_cast<TSkTreeEx*>(object);
     if (!tree) return false;
     QJsonArray checked;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if (tree->IsChecked(*it)) checked.append(tree->AddressOf(*it));
-    o["selected"] = tree->SelectedAddress();
-    o["checked"] = checked;
+    o.add("selected", tree->SelectedAddress());
+    o.add("checked", checked);
     return true;
 }
 
 // Each bar's caption, value and the length of its filled bar in pixels.
-bool diagramFields(QObject* object, QJsonObject& o) {
+bool diagramFields(QObject* object, json::ObjectText& o) {
     auto* diagram = qobject_cast<TskDiagram*>(object);
     if (!diagram) return false;
     QJsonArray bars;
@@ -227,33 +221,33 @@ bool diagramFields(QObject* object, QJsonObject& o) {
         bars.append(QJsonObject{{"caption", bar->caption},
                                 {"value", bar->value},
                                 {"length", bar->value != 0 ? qMax(0, bar->BarRect().width()) : 0}});
-    o["maximum"] = diagram->Maximum();
-    o["bars"] = bars;
+    o.add("maximum", diagram->Maximum());
+    o.add("bars", bars);
     return true;
 }
 
-bool htmlGridFields(QObject* object, QJsonObject& o) {
+bool htmlGridFields(QObject* object, json::ObjectText& o) {
     auto* grid = qobject_cast<TskHtmlGrid*>(object);
     if (!grid) return false;
-    o["rows"] = grid->Model().RowCount();
-    o["columns"] = grid->Model().ColumnCount();
+    o.add("rows", grid->Model().RowCount());
+    o.add("columns", grid->Model().ColumnCount());
     return htmlFields(object, o);
 }
 
-bool listImgFields(QObject* object, QJsonObject& o) {
+bool listImgFields(QObject* object, json::ObjectText& o) {
     auto* strip = qobject_cast<TListImg*>(object);
     if (!strip) return false;
     QJsonArray items;
     for (const TListImg::Item& item : strip->Items())
         items.append(QJsonObject{{"picture", item.picture}, {"target", item.target}, {"hint", item.hint}});
-    o["items"] = items;
-    o["index"] = strip->CurrentIndex();
-    o["target"] = strip->CurrentTarget();
+    o.add("items", items);
+    o.add("index", strip->CurrentIndex());
+    o.add("target", strip->CurrentTarget());
     return true;
 }
 
 // Cells row by row (the first rows only: a dump answers quickly whatever the table).
-bool gridFields(QObject* object, QJsonObject& o) {
+bool gridFields(QObject* object, json::ObjectText& o) {
     auto* grid = qobject_cast<TSkGrid*>(object);
     if (!grid) return false;
     constexpr int kDumpedRows = 50;
@@ -264,32 +258,32 @@ bool gridFields(QObject* object, QJsonObject& o) {
         cells.append(line);
     }
     for (int column = 0; column < grid->columnCount(); ++column) widths.append(grid->columnWidth(column));
-    o["rows"] = grid->rowCount();
-    o["columns"] = grid->columnCount();
-    o["cells"] = cells;
-    o["columnWidths"] = widths;
+    o.add("rows", grid->rowCount());
+    o.add("columns", grid->columnCount());
+    o.add("cells", cells);
+    o.add("columnWidths", widths);
     return true;
 }
 
-bool flashFields(QObject* object, QJsonObject& o) {
+bool flashFields(QObject* object, json::ObjectText& o) {
     auto* flash = qobject_cast<TSkFlash*>(object);
     if (!flash) return false;
-    o["movie"] = flash->MovieName();
-    o["frame"] = flash->CurrentFrame();
-    o["total_frames"] = flash->TotalFrames();
-    o["playing"] = flash->Playing();
-    o["loop"] = flash->Loop();
-    if (!flash->Message().isEmpty()) o["message"] = flash->Message();
+    o.add("movie", flash->MovieName());
+    o.add("frame", flash->CurrentFrame());
+    o.add("total_frames", flash->TotalFrames());
+    o.add("playing", flash->Playing());
+    o.add("loop", flash->Loop());
+    if (!flash->Message().isEmpty()) o.add("message", flash->Message());
     return true;
 }
 
-bool mediaFields(QObject* object, QJsonObject& o) {
+bool mediaFields(QObject* object, json::ObjectText& o) {
     auto* media = qobject_cast<TSkMedia*>(object);
     if (!media) return false;
-    o["file"] = media->MediaName();
-    o["position"] = media->Position();
-    o["length"] = media->Length();
-    o["state"] = media->State();
+    o.add("file", media->MediaName());
+    o.add("position", media->Position());
+    o.add("length", media->Length());
+    o.add("state", media->State());
     return true;
 }
 
@@ -299,31 +293,40 @@ constexpr FieldWriter kFieldWriters[] = {
     gifFields,      treeFields,        treeExFields,    speedButtonFields, checkableFields, buttonFields,
     labelFields,    editFields,        comboFields,     listFields,   progressFields};
 
-QJsonObject dumpObject(TSkStract& engine, QObject* object) {
-    QJsonObject o{{"name", object->objectName()}, {"type", engine.TypeOf(object)}};
+// Written as text: a window may hold 20,000 objects, and a QJsonObject for
+// each costs far more than the text (the dump is asked for again and again).
+void writeObject(QByteArray& out, json::ObjectText& o, TSkStract& engine, QObject* object) {
+    o.add("name", object->objectName());
+    o.add("type", engine.TypeOf(object));
     if (auto* widget = qobject_cast<QWidget*>(object)) {
-        o["visible"] = !widget->isHidden();
-        o["enabled"] = widget->isEnabled();
-        o["left"] = widget->x();
-        o["top"] = widget->y();
-        o["width"] = widget->width();
-        o["height"] = widget->height();
+        o.add("visible", !widget->isHidden());
+        o.add("enabled", widget->isEnabled());
+        o.add("left", widget->x());
+        o.add("top", widget->y());
+        o.add("width", widget->width());
+        o.add("height", widget->height());
     } else if (auto* action = qobject_cast<QAction*>(object)) {
-        o["visible"] = action->isVisible();
-        o["enabled"] = action->isEnabled();
+        o.add("visible", action->isVisible());
+        o.add("enabled", action->isEnabled());
     }
     for (FieldWriter write : kFieldWriters)
         if (write(object, o)) break;
-    return o;
+    o.writeTo(out);
 }
 
-QJsonObject dumpWindow(const DumpedWindow& dumped) {
+// The window's objects go in as one text, put into the document by `spliced`.
+QJsonObject dumpWindow(const DumpedWindow& dumped, json::SplicedTexts& spliced) {
     QWidget* window = dumped.window;
-    QJsonArray objects;
+    QByteArray objects("[");
+    json::ObjectText fields;
     for (TSkStract* engine : dumped.engines) {
         if (!engine) continue;
-        for (QObject* object : engine->AllObjects()) objects.append(dumpObject(*engine, object));
+        for (QObject* object : engine->AllObjects()) {
+            if (objects.size() > 1) objects.append(',');
+            writeObject(objects, fields, *engine, object);
+        }
     }
+    objects.append(']');
     const TTeNotebook* book = dumped.engines.isEmpty() || !dumped.engines.first()
                                   ? nullptr
                                   : dumped.engines.first()->window().PageBook();
@@ -332,7 +335,7 @@ QJsonObject dumpWindow(const DumpedWindow& dumped) {
                   {"caption", window->windowTitle()},
                   {"visible", window->isVisible()},
                   {"page", book ? book->currentIndex() : 0},
-                  {"objects", objects}};
+                  {"objects", spliced.placeholder(std::move(objects))}};
     // A window with a state of its own beyond its controls (the print preview) offers it.
     if (const QVariant state = window->property("dumpState"); state.isValid())
         o["state"] = QJsonObject::fromVariantMap(state.toMap());
@@ -351,14 +354,13 @@ QJsonObject dumpPictureWindow(const TfrmViewPic& window) {
 }  // namespace
 
 QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
-    // A page's form fields are read in an event loop, where another dump may
-    // run: each dump puts back the one it interrupted.
+    // Each dump keeps its own texts: a page's form fields are read in an event
+    // loop, where another dump may run.
     json::SplicedTexts spliced;
-    const auto restore = qScopeGuard([interrupted = std::exchange(splicedTexts, &spliced)] { splicedTexts = interrupted; });
     QJsonArray list;
     QList<QWidget*> listed;
     for (const DumpedWindow& window : windows) {
-        list.append(dumpWindow(window));
+        list.append(dumpWindow(window, spliced));
         listed.append(window.window);
     }
     // Other open windows: dialogs that form_show built (their engine is the
@@ -368,7 +370,7 @@ QByteArray DumpWindows(const QList<DumpedWindow>& windows) {
         if (auto* pictures = qobject_cast<TfrmViewPic*>(top))
             list.append(dumpPictureWindow(*pictures));
         else if (auto* engine = qobject_cast<TSkStract*>(top->property("zvActiveEngine").value<QObject*>()))
-            list.append(dumpWindow({top, {engine}, {engine->window().DescriptionFile()}}));
+            list.append(dumpWindow({top, {engine}, {engine->window().DescriptionFile()}}, spliced));
     }
     return spliced.splice(QJsonDocument(QJsonObject{{"windows", list}}).toJson(QJsonDocument::Indented));
 }
