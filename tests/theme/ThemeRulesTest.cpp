@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -141,8 +142,11 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
     const QString outer = QStringLiteral(
         "QLineEdit#name:enabled { color: #010101; }\n"
         "QLineEdit { background: #020202; selection-color: #030303; }\n"
-        "QWidget QLineEdit { color: #040404; }\n");
-    const QString inner = QStringLiteral("QLineEdit { color: #0a0a0a; background: #0b0b0b; }\n");
+        "QWidget QLineEdit { color: #040404; }\n"
+        "QListView::item:selected { background: #050505; }\n");
+    const QString inner = QStringLiteral(
+        "QLineEdit { color: #0a0a0a; background: #0b0b0b; }\n"
+        "QListView::item { background: #0c0c0c; }\n");
     QWidget nestedOuter;
     nestedOuter.setStyleSheet(outer);
     QWidget nestedInner(&nestedOuter);
@@ -160,6 +164,14 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
         EXPECT_EQ(layered.palette().color(role), nested.palette().color(role));
     }
     EXPECT_EQ(layered.palette().color(QPalette::Text), QColor("#0a0a0a"));
+
+    // A raised rule for a list's items stays a rule for its items, not the list.
+    QListWidget nestedList(&nestedInner);
+    QListWidget layeredList;
+    layeredList.setStyleSheet(ThemeRules::layeredSheet({outer, inner}));
+    for (QListWidget* list : {&nestedList, &layeredList}) list->ensurePolished();
+    EXPECT_EQ(layeredList.palette().color(QPalette::Base), nestedList.palette().color(QPalette::Base));
+    EXPECT_NE(layeredList.palette().color(QPalette::Base), QColor("#0c0c0c"));
 
     // A root holding only a scroll bar is given no line-edit rules.
     const QString kept = ThemeRules::layeredSheet({outer, QStringLiteral("QScrollBar { width: 9px; }")},

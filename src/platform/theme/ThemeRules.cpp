@@ -127,7 +127,6 @@ struct ThemeRules::Selector {
     std::vector<QChar> joins;     // between parts: ' ' descendant, '>' child
     bool forQtOnly = false;       // a sub-control or a state the program does not track
     int sheet = 0, order = 0, specificity = 0;  // specificity counted as Qt counts it
-    qsizetype subControlAt = -1;                 // where `::sub-control` starts in the text
     const Rule* rule = nullptr;
 
     bool matches(const QWidget* w, States states) const { return matchFrom(int(parts.size()) - 1, w, states); }
@@ -211,11 +210,7 @@ struct ThemeRules::Selector {
                     c.attributes.push_back(a);
                     specificity += 0x10;
                 } else if (ch == u':') {
-                    if (i + 1 < n && text[i + 1] == u':') {
-                        forQtOnly = true;
-                        if (subControlAt < 0) subControlAt = i;
-                        ++i;
-                    }
+                    if (i + 1 < n && text[i + 1] == u':') forQtOnly = true, ++i;
                     ++i;
                     const bool negated = i < n && text[i] == u'!';
                     if (negated) ++i;
@@ -381,9 +376,9 @@ QString ThemeRules::layeredSheet(const QStringList& sheets, const std::function<
                     selectors << text;
                     continue;
                 }
-                const qsizetype at = s.subControlAt < 0 ? text.size() : s.subControlAt;
+                // At the end: Qt takes a sub-control only as the first state of its compound.
                 for (const QString state : {QStringLiteral(":enabled"), QStringLiteral(":disabled")})
-                    selectors << text.left(at) + state.repeated(steps) + text.mid(at);
+                    selectors << text + state.repeated(steps);
             }
             if (!selectors.isEmpty())
                 out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body + QStringLiteral("}\n");
