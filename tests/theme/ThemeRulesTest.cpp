@@ -239,4 +239,21 @@ TEST_F(ThemeScopeTest, AThemeLinkedLaterReachesControlsAlreadyShown) {
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#00ff00"));
 }
 
+// A label is polished when first measured, which may come before its font key;
+// the theme applied again later keeps the font the key gave it.
+TEST_F(ThemeScopeTest, AFontSetAfterTheThemeCameStaysWhenTheThemeComesAgain) {
+    TTePanel window(nullptr);
+    auto* label = new TTeLabel(&window);
+    label->ensurePolished();
+    ASSERT_EQ(label->palette().color(QPalette::WindowText), QColor("#00aa00"));
+    QFont big = label->font();
+    big.setPointSize(21);
+    big.setBold(true);
+    label->setFont(big);
+    setThemeObject(label, QStringLiteral("title"));
+    EXPECT_EQ(label->font().pointSize(), 21);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#00aa00"));
+}
+
 }  // namespace

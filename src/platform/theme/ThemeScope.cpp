@@ -84,10 +84,12 @@ struct ThemeScope::Cascade {
     QHash<QString, QString> rootSheets;  // by the classes a root holds
 };
 
+// A widget's own font, palette and filling, and what the theme last made of them:
+// when they differ, a key or a command has set the widget's own since.
 struct ThemeScope::Base {
-    QFont font;
-    QPalette palette;
-    bool autoFill = false;
+    QFont font, applied;
+    QPalette palette, appliedPalette;
+    bool autoFill = false, appliedAutoFill = false;
 };
 
 ThemeScope* ThemeScope::active() { return g_scope; }
@@ -253,11 +255,17 @@ void ThemeScope::applyLook(QWidget* w) {
     auto base = bases_.value(w);
     if (!themed && !base) return;
     if (!base) {
-        base = std::make_shared<Base>(Base{w->font(), w->palette(), w->autoFillBackground()});
+        base = std::make_shared<Base>(Base{w->font(), w->font(), w->palette(), w->palette(), w->autoFillBackground(),
+                                           w->autoFillBackground()});
         bases_.insert(w, base);
         watch(w);
     }
-    w->setFont(look.font.resolve(base->font));
+    if (w->font() != base->applied) base->font = w->font();
+    if (w->palette() != base->appliedPalette) base->palette = w->palette();
+    if (w->autoFillBackground() != base->appliedAutoFill) base->autoFill = w->autoFillBackground();
+
+    const QFont font = look.font.resolve(base->font);
+    if (font != w->font()) w->setFont(font);
     QPalette palette = base->palette;
     for (QPalette::ColorRole role : kTextRoles) {
         if (look.color) {
@@ -267,8 +275,11 @@ void ThemeScope::applyLook(QWidget* w) {
         if (disabled.color) palette.setColor(QPalette::Disabled, role, *disabled.color);
     }
     if (fills) palette.setColor(QPalette::Window, *look.background);
-    w->setPalette(palette);
+    if (palette != w->palette()) w->setPalette(palette);
     w->setAutoFillBackground(fills || base->autoFill);
+    base->applied = w->font();
+    base->appliedPalette = w->palette();
+    base->appliedAutoFill = w->autoFillBackground();
 }
 
 void ThemeScope::restyle(QWidget* w) {
