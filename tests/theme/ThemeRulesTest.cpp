@@ -118,7 +118,6 @@ TEST(ThemeLook, ValuesAreReadAsStyleSheetsWriteThem) {
         {"font-size", "20px", [](const Look& l) { return l.font.pixelSize() == 20; }},
         {"font-weight", "600", [](const Look& l) { return l.font.weight() == QFont::DemiBold; }},
         {"font-weight", "bold", [](const Look& l) { return l.font.bold(); }},
-        {"text-align", "right", [](const Look& l) { return l.textAlign == Qt::AlignRight; }},
         {"qproperty-picture", "\"skin/star.png\"",
          [](const Look& l) { return l.properties.size() == 1 && l.properties[0].second == u"skin/star.png"; }},
         // Unreadable values leave the look as it was.

@@ -110,19 +110,6 @@ void applyFontSize(QFont& font, const QString& text) {
     if (ok && pt > 0 && pt < 1000) font.setPointSizeF(pt);
 }
 
-std::optional<Qt::Alignment> readAlignment(const QString& text) {
-    Qt::Alignment horizontal = {}, vertical = {};
-    for (const QString& word : words(text.toLower())) {
-        if (word == u"left") horizontal = Qt::AlignLeft;
-        else if (word == u"right") horizontal = Qt::AlignRight;
-        else if (word == u"center") horizontal = Qt::AlignHCenter;
-        else if (word == u"top") vertical = Qt::AlignTop;
-        else if (word == u"bottom") vertical = Qt::AlignBottom;
-        else return std::nullopt;
-    }
-    return horizontal | vertical;
-}
-
 QString unquoted(const QString& text) {
     const QString t = text.trimmed();
     if (t.size() >= 2 && (t.front() == u'"' || t.front() == u'\'') && t.back() == t.front()) return t.mid(1, t.size() - 2);
@@ -195,8 +182,6 @@ void Look::apply(const QString& property, const QString& value) {
         font.setItalic(value.trimmed().toLower() == u"italic" || value.trimmed().toLower() == u"oblique");
     } else if (p == u"font-family") {
         font.setFamilies({unquoted(value)});
-    } else if (p == u"text-align") {
-        if (const auto a = readAlignment(value)) textAlign = *a;
     } else if (p.startsWith(QStringLiteral("qproperty-"))) {
         properties.emplace_back(p.mid(10).toLatin1(), unquoted(value));
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // What a theme says about one control in one state, in the box model of Qt's
 // style sheets: a background and a border (each side its own width and colour,
-// corners rounded), padding inside it, the text colour, font and alignment.
+// corners rounded), padding inside it, the text colour and font.
 // Declarations it has no field for are left to Qt's sheet where Qt draws the
 // widget, and ignored for controls the program paints itself.
 #include <QColor>
@@ -33,7 +33,6 @@ struct Look {
     qreal radius = 0;
     QMargins padding;
     QFont font;  // only what the theme sets (QFont::resolveMask)
-    std::optional<Qt::Alignment> textAlign;
     std::vector<std::pair<QByteArray, QString>> properties;  // qproperty-NAME: value
 
     // Applies one declaration; a value it cannot read leaves the look as it was.
