@@ -3,6 +3,7 @@
 #include "platform/theme/TeControls.h"
 #include "platform/theme/ThemeFile.h"
 #include "platform/theme/ThemeLink.h"
+#include "platform/theme/ThemeScope.h"
 #include "support/Files.h"
 #include "support/MessageLog.h"
 
@@ -90,6 +91,7 @@ struct ThemeLinkTest : ::testing::Test {
     test::MessageLog log;
 
     void SetUp() override {
+        theme::ThemeScope::uninstall();  // controls on their own, linked to a sheet
         setThemeFileReader([this](const QString& name) -> std::optional<QByteArray> {
             QFile f(dir.filePath(name));
             if (!f.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -143,6 +143,7 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
         "QLineEdit { background: #020202; selection-color: #030303; }\n"
         "QWidget QLineEdit { color: #040404; }\n"
         "QListView::item:selected { background: #050505; }\n");
+    ThemeScope::uninstall();  // Qt's own cascade, nothing placed by the program
     const QString inner = QStringLiteral(
         "QLineEdit { color: #0a0a0a; background: #0b0b0b; }\n"
         "QListView::item { background: #0c0c0c; }\n");
@@ -182,6 +183,7 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
 class ThemeScopeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ThemeScope::uninstall();
         ThemeScope::install(sheet(R"(
             TTeButton { background: #123456; border: 1px solid #123456; color: #ffffff; }
             TTeButton:disabled { background: #654321; }
@@ -189,6 +191,7 @@ protected:
             QLineEdit { color: #aa0000; }
         )"));
     }
+    void TearDown() override { ThemeScope::uninstall(); }
     static bool underQtSheet(const QWidget* w) {
         return QByteArray(w->style()->metaObject()->className()) == "QStyleSheetStyle";
     }

@@ -100,6 +100,11 @@ void ThemeScope::install(const QString& builtInSheet) {
     qApp->installEventFilter(g_scope);
 }
 
+void ThemeScope::uninstall() {
+    delete g_scope;
+    g_scope = nullptr;
+}
+
 ThemeScope::ThemeScope(const QString& builtInSheet) : QObject(qApp) { sheets_ << builtInSheet; }
 
 void ThemeScope::addSelfDrawn(const QMetaObject* meta) { selfDrawn().push_back(meta); }

@@ -26,6 +26,8 @@ public:
     // without it, and then controls draw through Qt's style as they are).
     static ThemeScope* active();
     static void install(const QString& builtInSheet);
+    // Widgets placed keep what they were given; for tests that install their own.
+    static void uninstall();
 
     // Classes the program draws from their look; the theme layer registers its
     // own, upper layers their frames.
