@@ -12,10 +12,10 @@
 #include "platform/theme/ThemeScope.h"
 #include "support/TimeReporter.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <functional>
 #include <malloc.h>
+#include <QApplication>
+#include <functional>
 
 using namespace zv;
 
@@ -37,7 +37,8 @@ size_t heapInUse() {
 }
 
 // Builds the window, shows it and paints it once; `dress` puts the theme on it.
-void showButtons(benchmark::State& state, double& heapOut, const std::function<void(QWidget&)>& dress) {
+void showButtons(benchmark::State& state, double& heapOut,
+                 const std::function<void(QWidget&)>& dress) {
     double heap = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
@@ -63,13 +64,15 @@ void showButtons(benchmark::State& state, double& heapOut, const std::function<v
 void BM_ButtonsDrawnFromLooks(benchmark::State& state) {
     theme::ThemeScope::install(theme::defaultStyleSheet());
     const QString course = qualifyClassNames(QString::fromUtf8(kCourseTheme));
-    showButtons(state, g_heapFromLooks, [&](QWidget& window) { theme::ThemeScope::active()->link(&window, course); });
+    showButtons(state, g_heapFromLooks,
+                [&](QWidget& window) { theme::ThemeScope::active()->link(&window, course); });
     theme::ThemeScope::uninstall();
 }
 BENCHMARK(BM_ButtonsDrawnFromLooks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ButtonsUnderQtSheets(benchmark::State& state) {
-    const QString sheets = theme::defaultStyleSheet() + qualifyClassNames(QString::fromUtf8(kCourseTheme));
+    const QString sheets =
+        theme::defaultStyleSheet() + qualifyClassNames(QString::fromUtf8(kCourseTheme));
     showButtons(state, g_heapUnderSheets, [&](QWidget& window) { window.setStyleSheet(sheets); });
 }
 BENCHMARK(BM_ButtonsUnderQtSheets)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -84,8 +87,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double base = reporter.times["BM_ButtonsUnderQtSheets/iterations:3"];
     if (base > 0 && g_heapUnderSheets > 0)
-        std::printf("20,000 themed buttons shown and painted, drawn from looks / under Qt's sheets: time %.2fx, heap %.2fx\n",
-                    reporter.times["BM_ButtonsDrawnFromLooks/iterations:3"] / base, g_heapFromLooks / g_heapUnderSheets);
+        std::printf(
+            "20,000 themed buttons shown and painted, drawn from looks / under Qt's sheets: time "
+            "%.2fx, heap %.2fx\n",
+            reporter.times["BM_ButtonsDrawnFromLooks/iterations:3"] / base,
+            g_heapFromLooks / g_heapUnderSheets);
     benchmark::Shutdown();
     return 0;
 }

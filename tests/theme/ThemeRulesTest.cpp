@@ -6,20 +6,22 @@
 #include "platform/theme/ThemeRules.h"
 #include "platform/theme/ThemeScope.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <gtest/gtest.h>
 
 using namespace zv;
 using namespace zv::theme;
 
 namespace {
 
-QString sheet(const char* text) { return qualifyClassNames(QString::fromUtf8(text)); }
+QString sheet(const char* text) {
+    return qualifyClassNames(QString::fromUtf8(text));
+}
 
 std::optional<QColor> colourOf(const ThemeRules& rules, const QWidget* w, States states = 0) {
     return rules.lookFor(w, states).background;
@@ -101,25 +103,39 @@ TEST(ThemeLook, ValuesAreReadAsStyleSheetsWriteThem) {
     };
     const Case cases[] = {
         {"background", "#abc", [](const Look& l) { return l.background == QColor("#aabbcc"); }},
-        {"background-color", "rgba(255, 255, 255, 36)", [](const Look& l) { return l.background == QColor(255, 255, 255, 36); }},
-        {"background", "rgba(0, 0, 0, 0.5)", [](const Look& l) { return l.background->alpha() == 128; }},
+        {"background-color", "rgba(255, 255, 255, 36)",
+         [](const Look& l) { return l.background == QColor(255, 255, 255, 36); }},
+        {"background", "rgba(0, 0, 0, 0.5)",
+         [](const Look& l) { return l.background->alpha() == 128; }},
         {"background", "transparent", [](const Look& l) { return !l.fillsBackground(); }},
-        {"color", "navy", [](const Look& l) { return l.color == QColor(Qt::darkBlue) || l.color == QColor("navy"); }},
+        {"color", "navy",
+         [](const Look& l) {
+             return l.color == QColor(Qt::darkBlue) || l.color == QColor("navy");
+         }},
         {"border", "2px solid #102030",
-         [](const Look& l) { return l.border[Look::Left] == Edge{2, QColor("#102030")} && l.border[Look::Top].width == 2; }},
+         [](const Look& l) {
+             return l.border[Look::Left] == Edge{2, QColor("#102030")} &&
+                    l.border[Look::Top].width == 2;
+         }},
         {"border", "none", [](const Look& l) { return !l.hasBorder(); }},
         {"border-bottom", "1px solid #dfe5f0",
-         [](const Look& l) { return l.border[Look::Bottom].shown() && !l.border[Look::Top].shown(); }},
+         [](const Look& l) {
+             return l.border[Look::Bottom].shown() && !l.border[Look::Top].shown();
+         }},
         {"padding", "4px 14px", [](const Look& l) { return l.padding == QMargins(14, 4, 14, 4); }},
         {"padding", "1 2 3", [](const Look& l) { return l.padding == QMargins(2, 1, 2, 3); }},
-        {"padding-left", "7px", [](const Look& l) { return l.padding.left() == 7 && l.padding.top() == 0; }},
+        {"padding-left", "7px",
+         [](const Look& l) { return l.padding.left() == 7 && l.padding.top() == 0; }},
         {"border-radius", "6px", [](const Look& l) { return l.radius == 6; }},
-        {"font-size", "13pt", [](const Look& l) { return l.font.pointSize() == 13 && l.hasFont(); }},
+        {"font-size", "13pt",
+         [](const Look& l) { return l.font.pointSize() == 13 && l.hasFont(); }},
         {"font-size", "20px", [](const Look& l) { return l.font.pixelSize() == 20; }},
         {"font-weight", "600", [](const Look& l) { return l.font.weight() == QFont::DemiBold; }},
         {"font-weight", "bold", [](const Look& l) { return l.font.bold(); }},
         {"qproperty-picture", "\"skin/star.png\"",
-         [](const Look& l) { return l.properties.size() == 1 && l.properties[0].second == u"skin/star.png"; }},
+         [](const Look& l) {
+             return l.properties.size() == 1 && l.properties[0].second == u"skin/star.png";
+         }},
         // Unreadable values leave the look as it was.
         {"background", "zzz", [](const Look& l) { return !l.background; }},
         {"color", "rgb(1, 2)", [](const Look& l) { return !l.color; }},
@@ -170,12 +186,14 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
     QListWidget layeredList;
     layeredList.setStyleSheet(ThemeRules::layeredSheet({outer, inner}));
     for (QListWidget* list : {&nestedList, &layeredList}) list->ensurePolished();
-    EXPECT_EQ(layeredList.palette().color(QPalette::Base), nestedList.palette().color(QPalette::Base));
+    EXPECT_EQ(layeredList.palette().color(QPalette::Base),
+              nestedList.palette().color(QPalette::Base));
     EXPECT_NE(layeredList.palette().color(QPalette::Base), QColor("#0c0c0c"));
 
     // A root holding only a scroll bar is given no line-edit rules.
-    const QString kept = ThemeRules::layeredSheet({outer, QStringLiteral("QScrollBar { width: 9px; }")},
-                                                  [](const QString& type) { return type == u"QScrollBar"; });
+    const QString kept =
+        ThemeRules::layeredSheet({outer, QStringLiteral("QScrollBar { width: 9px; }")},
+                                 [](const QString& type) { return type == u"QScrollBar"; });
     EXPECT_TRUE(kept.contains(QLatin1String("QScrollBar")));
     EXPECT_FALSE(kept.contains(QLatin1String("QLineEdit")));
 }
@@ -210,7 +228,8 @@ TEST_F(ThemeScopeTest, ControlsTheProgramDrawsCarryNoSheetAndQtsControlsGetTheir
     window.show();
     QApplication::processEvents();
 
-    for (const QWidget* w : std::initializer_list<const QWidget*>{panel, buttons.front(), buttons.back(), box, label})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{panel, buttons.front(), buttons.back(), box, label})
         EXPECT_FALSE(underQtSheet(w)) << w->metaObject()->className();
     EXPECT_TRUE(underQtSheet(edit));
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#aa0000"));
@@ -232,7 +251,8 @@ TEST_F(ThemeScopeTest, AThemeLinkedLaterReachesControlsAlreadyShown) {
     auto* edit = new QLineEdit(&window);
     window.show();
     QApplication::processEvents();
-    ThemeScope::active()->link(&window, sheet("TTeButton { background: #0000ff; } QLineEdit { color: #00ff00; }"));
+    ThemeScope::active()->link(
+        &window, sheet("TTeButton { background: #0000ff; } QLineEdit { color: #00ff00; }"));
     EXPECT_EQ(ThemeScope::active()->look(button, 0)->background, QColor("#0000ff"));
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#00ff00"));
     // A sheet of the widget's own stays with the theme's.

@@ -133,8 +133,9 @@ void TTeButton::paintFromLook(QPainter& p, const theme::Look& look) {
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     p.setPen(look.color ? *look.color : palette().color(group, QPalette::ButtonText));
     const QRect area = look.contentRect(rect()).adjusted(4, 0, -4, 0);
-    const QString shown =
-        wordWrap_ ? text() : QFontMetrics(shownFont).elidedText(text(), Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
+    const QString shown = wordWrap_ ? text()
+                                    : QFontMetrics(shownFont).elidedText(text(), Qt::ElideRight, area.width(),
+                                                                         Qt::TextShowMnemonic);
     p.drawText(area, captionFlags(), shown);
 }
 
@@ -161,8 +162,8 @@ void TTeSpeedButton::paintEvent(QPaintEvent* event) {
     QRect area = look->contentRect(rect());
     if (!icon().isNull()) {
         const QSize size = iconSize().boundedTo(area.size());
-        const QRect place = QStyle::alignedRect(layoutDirection(), text().isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
-                                                size, area);
+        const Qt::Alignment side = text().isEmpty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        const QRect place = QStyle::alignedRect(layoutDirection(), side, size, area);
         icon().paint(&p, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         area.setLeft(place.right() + 4);
     }

@@ -40,8 +40,9 @@ std::optional<qreal> readLength(const QString& text) {
 }
 
 bool isBorderStyle(const QString& word) {
-    static const QStringList styles = {"none",  "hidden", "solid", "dashed", "dotted", "double",
-                                       "groove", "ridge",  "inset", "outset", "dot-dash", "dot-dot-dash"};
+    static const QStringList styles = {"none",   "hidden", "solid",    "dashed",
+                                       "dotted", "double", "groove",   "ridge",
+                                       "inset",  "outset", "dot-dash", "dot-dot-dash"};
     return styles.contains(word.toLower());
 }
 
@@ -66,7 +67,8 @@ struct SideName {
     const char* name;
     Look::Side side;
 };
-constexpr SideName kSides[] = {{"top", Look::Top}, {"right", Look::Right}, {"bottom", Look::Bottom}, {"left", Look::Left}};
+constexpr SideName kSides[] = {
+    {"top", Look::Top}, {"right", Look::Right}, {"bottom", Look::Bottom}, {"left", Look::Left}};
 
 // "1px solid #abc" in any order; a style of none hides the edge.
 void applyBorderShorthand(Edge& edge, const QString& value) {
@@ -76,7 +78,8 @@ void applyBorderShorthand(Edge& edge, const QString& value) {
             if (word.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ||
                 word.compare(QLatin1String("hidden"), Qt::CaseInsensitive) == 0)
                 next.width = 0;
-        } else if (const std::optional<qreal> width = readLength(word); width && word.front().isDigit()) {
+        } else if (const std::optional<qreal> width = readLength(word);
+                   width && word.front().isDigit()) {
             if (next.width != 0) next.width = *width;
         } else if (const std::optional<QColor> color = readColor(word)) {
             next.color = *color;
@@ -112,7 +115,8 @@ void applyFontSize(QFont& font, const QString& text) {
 
 QString unquoted(const QString& text) {
     const QString t = text.trimmed();
-    if (t.size() >= 2 && (t.front() == u'"' || t.front() == u'\'') && t.back() == t.front()) return t.mid(1, t.size() - 2);
+    if (t.size() >= 2 && (t.front() == u'"' || t.front() == u'\'') && t.back() == t.front())
+        return t.mid(1, t.size() - 2);
     return t;
 }
 
@@ -136,7 +140,10 @@ std::optional<QColor> readColor(const QString& text) {
             const double number = part.toDouble(&ok);
             if (!ok || number < 0) return std::nullopt;
             const bool fraction = i == 3 && part.contains(u'.') && number <= 1.0;
-            channel[i] = std::clamp(int(percent ? number * 2.55 + 0.5 : fraction ? number * 255 + 0.5 : number), 0, 255);
+            channel[i] = std::clamp(int(percent    ? number * 2.55 + 0.5
+                                        : fraction ? number * 255 + 0.5
+                                                   : number),
+                                    0, 255);
         }
         return QColor(channel[0], channel[1], channel[2], channel[3]);
     }
@@ -173,13 +180,15 @@ void Look::apply(const QString& property, const QString& value) {
             if (const std::optional<qreal> r = readLength(parts.front())) radius = *r;
     } else if (p == u"padding") {
         if (const auto four = readFour<qreal>(value, readLength))
-            padding = QMargins(int((*four)[Left]), int((*four)[Top]), int((*four)[Right]), int((*four)[Bottom]));
+            padding = QMargins(int((*four)[Left]), int((*four)[Top]), int((*four)[Right]),
+                               int((*four)[Bottom]));
     } else if (p == u"font-size") {
         applyFontSize(font, value);
     } else if (p == u"font-weight") {
         if (const std::optional<int> w = readFontWeight(value)) font.setWeight(QFont::Weight(*w));
     } else if (p == u"font-style") {
-        font.setItalic(value.trimmed().toLower() == u"italic" || value.trimmed().toLower() == u"oblique");
+        font.setItalic(value.trimmed().toLower() == u"italic" ||
+                       value.trimmed().toLower() == u"oblique");
     } else if (p == u"font-family") {
         font.setFamilies({unquoted(value)});
     } else if (p.startsWith(QStringLiteral("qproperty-"))) {
@@ -197,8 +206,9 @@ void Look::apply(const QString& property, const QString& value) {
                 if (const std::optional<qreal> w = readLength(value)) edge.width = *w;
             } else if (p == padName) {
                 if (const std::optional<qreal> w = readLength(value)) {
-                    static constexpr void (QMargins::*kSet[])(int) = {&QMargins::setTop, &QMargins::setRight,
-                                                                      &QMargins::setBottom, &QMargins::setLeft};
+                    static constexpr void (QMargins::*kSet[])(int) = {
+                        &QMargins::setTop, &QMargins::setRight, &QMargins::setBottom,
+                        &QMargins::setLeft};
                     (padding.*kSet[side.side])(int(*w));
                 }
             }
@@ -207,7 +217,8 @@ void Look::apply(const QString& property, const QString& value) {
 }
 
 bool Look::hasBorder() const {
-    return std::any_of(std::begin(border), std::end(border), [](const Edge& e) { return e.shown(); });
+    return std::any_of(std::begin(border), std::end(border),
+                       [](const Edge& e) { return e.shown(); });
 }
 
 QMargins Look::borderWidths() const {
@@ -215,7 +226,9 @@ QMargins Look::borderWidths() const {
     return QMargins(w(Left), w(Top), w(Right), w(Bottom));
 }
 
-QRect Look::contentRect(const QRect& r) const { return r.marginsRemoved(borderWidths()).marginsRemoved(padding); }
+QRect Look::contentRect(const QRect& r) const {
+    return r.marginsRemoved(borderWidths()).marginsRemoved(padding);
+}
 
 void paintBox(QPainter& painter, const QRectF& r, const Look& look) {
     if (!look.fillsBackground() && !look.hasBorder()) return;
@@ -242,14 +255,20 @@ void paintBox(QPainter& painter, const QRectF& r, const Look& look) {
             }
         }
         const auto& b = look.border;
-        if (b[Look::Top].shown()) painter.fillRect(QRectF(r.left(), r.top(), r.width(), b[Look::Top].width), b[Look::Top].color);
+        if (b[Look::Top].shown())
+            painter.fillRect(QRectF(r.left(), r.top(), r.width(), b[Look::Top].width),
+                             b[Look::Top].color);
         if (b[Look::Bottom].shown())
-            painter.fillRect(QRectF(r.left(), r.bottom() - b[Look::Bottom].width, r.width(), b[Look::Bottom].width),
+            painter.fillRect(QRectF(r.left(), r.bottom() - b[Look::Bottom].width, r.width(),
+                                    b[Look::Bottom].width),
                              b[Look::Bottom].color);
-        if (b[Look::Left].shown()) painter.fillRect(QRectF(r.left(), r.top(), b[Look::Left].width, r.height()), b[Look::Left].color);
+        if (b[Look::Left].shown())
+            painter.fillRect(QRectF(r.left(), r.top(), b[Look::Left].width, r.height()),
+                             b[Look::Left].color);
         if (b[Look::Right].shown())
-            painter.fillRect(QRectF(r.right() - b[Look::Right].width, r.top(), b[Look::Right].width, r.height()),
-                             b[Look::Right].color);
+            painter.fillRect(
+                QRectF(r.right() - b[Look::Right].width, r.top(), b[Look::Right].width, r.height()),
+                b[Look::Right].color);
     }
     painter.restore();
 }

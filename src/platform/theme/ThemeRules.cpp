@@ -15,12 +15,14 @@ struct PseudoName {
     bool negated;  // `:enabled` is `:!disabled`
 };
 constexpr PseudoName kPseudoNames[] = {
-    {"hover", Hover, false},    {"pressed", Pressed, false}, {"checked", Checked, false}, {"on", Checked, false},
-    {"unchecked", Checked, true}, {"off", Checked, true},    {"disabled", Disabled, false}, {"enabled", Disabled, true},
-    {"focus", Focus, false},
+    {"hover", Hover, false},       {"pressed", Pressed, false},  {"checked", Checked, false},
+    {"on", Checked, false},        {"unchecked", Checked, true}, {"off", Checked, true},
+    {"disabled", Disabled, false}, {"enabled", Disabled, true},  {"focus", Focus, false},
 };
 
-bool isNameChar(QChar ch) { return ch.isLetterOrNumber() || ch == u'_' || ch == u'-'; }
+bool isNameChar(QChar ch) {
+    return ch.isLetterOrNumber() || ch == u'_' || ch == u'-';
+}
 
 // Splits at `separator` outside quotes, brackets and parentheses.
 QStringList splitTopLevel(const QString& text, QChar separator) {
@@ -61,8 +63,10 @@ QString withoutComments(const QString& css) {
             out += u' ';
             continue;
         }
-        if (!quote.isNull() && ch == quote) quote = QChar();
-        else if (quote.isNull() && (ch == u'"' || ch == u'\'')) quote = ch;
+        if (!quote.isNull() && ch == quote)
+            quote = QChar();
+        else if (quote.isNull() && (ch == u'"' || ch == u'\''))
+            quote = ch;
         out += ch;
     }
     return out;
@@ -76,7 +80,8 @@ const QStringList& classNames(const QMetaObject* meta) {
     if (it == names.end()) {
         QStringList chain;
         for (const QMetaObject* m = meta; m; m = m->superClass())
-            chain << QString::fromLatin1(m->className()).replace(QStringLiteral("::"), QStringLiteral("--"));
+            chain << QString::fromLatin1(m->className())
+                         .replace(QStringLiteral("::"), QStringLiteral("--"));
         it = names.insert(meta, chain);
     }
     return *it;
@@ -86,7 +91,8 @@ QString propertyText(const QWidget* w, const QByteArray& name) {
     static QHash<std::pair<const QMetaObject*, QByteArray>, int> indexes;
     const QMetaObject* meta = w->metaObject();
     auto it = indexes.find({meta, name});
-    if (it == indexes.end()) it = indexes.insert({meta, name}, meta->indexOfProperty(name.constData()));
+    if (it == indexes.end())
+        it = indexes.insert({meta, name}, meta->indexOfProperty(name.constData()));
     const QVariant value = *it >= 0 ? meta->property(*it).read(w) : w->property(name.constData());
     return value.toString();
 }
@@ -95,8 +101,10 @@ QString propertyText(const QWidget* w, const QByteArray& name) {
 
 States currentStates(const QWidget* w) {
     States states = 0;
-    if (!w->isEnabled()) states |= Disabled;
-    else if (w->underMouse()) states |= Hover;
+    if (!w->isEnabled())
+        states |= Disabled;
+    else if (w->underMouse())
+        states |= Hover;
     if (w->hasFocus()) states |= Focus;
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->isDown()) states |= Pressed;
@@ -129,7 +137,9 @@ struct ThemeRules::Selector {
     int sheet = 0, order = 0, specificity = 0;  // specificity counted as Qt counts it
     const Rule* rule = nullptr;
 
-    bool matches(const QWidget* w, States states) const { return matchFrom(int(parts.size()) - 1, w, states); }
+    bool matches(const QWidget* w, States states) const {
+        return matchFrom(int(parts.size()) - 1, w, states);
+    }
 
     bool matchFrom(int index, const QWidget* w, States states) const {
         if (!matchCompound(parts[index], w, states)) return false;
@@ -151,7 +161,8 @@ struct ThemeRules::Selector {
         for (const Attribute& a : c.attributes) {
             const QString value = propertyText(w, a.name);
             if (a.op == u'=' && value != a.value) return false;
-            if (a.op == u'~' && !value.split(u' ', Qt::SkipEmptyParts).contains(a.value)) return false;
+            if (a.op == u'~' && !value.split(u' ', Qt::SkipEmptyParts).contains(a.value))
+                return false;
             if (a.op.isNull() && value.isEmpty()) return false;
         }
         return true;
@@ -200,11 +211,14 @@ struct ThemeRules::Selector {
                     } else {
                         QString name = body.left(eq).trimmed();
                         a.op = u'=';
-                        if (name.endsWith(u'~')) a.op = u'~', name.chop(1);
-                        else if (!name.isEmpty() && !isNameChar(name.back())) return false;  // |= and the like
+                        if (name.endsWith(u'~'))
+                            a.op = u'~', name.chop(1);
+                        else if (!name.isEmpty() && !isNameChar(name.back()))
+                            return false;  // |= and the like
                         a.name = name.trimmed().toLatin1();
                         a.value = body.mid(eq + 1).trimmed();
-                        if (a.value.size() >= 2 && (a.value.front() == u'"' || a.value.front() == u'\''))
+                        if (a.value.size() >= 2 &&
+                            (a.value.front() == u'"' || a.value.front() == u'\''))
                             a.value = a.value.mid(1, a.value.size() - 2);
                     }
                     c.attributes.push_back(a);
@@ -217,8 +231,9 @@ struct ThemeRules::Selector {
                     const qsizetype start = i;
                     while (i < n && isNameChar(text[i])) ++i;
                     const QString name = text.mid(start, i - start).toLower();
-                    const auto known = std::find_if(std::begin(kPseudoNames), std::end(kPseudoNames),
-                                                    [&](const PseudoName& p) { return name == QLatin1String(p.name); });
+                    const auto known = std::find_if(
+                        std::begin(kPseudoNames), std::end(kPseudoNames),
+                        [&](const PseudoName& p) { return name == QLatin1String(p.name); });
                     if (known == std::end(kPseudoNames)) {
                         forQtOnly = true;
                     } else {
@@ -268,7 +283,8 @@ std::vector<RawRule> rawRules(const QString& styleSheet) {
 // Subject types that may select the same widgets as any other: bases of many
 // classes and the universal selector.
 bool isBroadType(const QString& type) {
-    return type.isEmpty() || type == u"QWidget" || type == u"QFrame" || type.startsWith(QStringLiteral("QAbstract"));
+    return type.isEmpty() || type == u"QWidget" || type == u"QFrame" ||
+           type.startsWith(QStringLiteral("QAbstract"));
 }
 
 }  // namespace
@@ -295,13 +311,15 @@ void ThemeRules::addSheet(const QString& styleSheet) {
             rule->selectors.push_back(std::move(s));
         }
         for (Selector& s : rule->selectors) s.rule = rule.get();
-        if (!rule->selectors.empty() && !rule->declarations.empty()) rules_.push_back(std::move(rule));
+        if (!rule->selectors.empty() && !rule->declarations.empty())
+            rules_.push_back(std::move(rule));
     }
     candidates_.clear();
     looks_.clear();
 }
 
-const std::vector<const ThemeRules::Selector*>& ThemeRules::candidatesFor(const QMetaObject* meta) const {
+const std::vector<const ThemeRules::Selector*>& ThemeRules::candidatesFor(
+    const QMetaObject* meta) const {
     auto it = candidates_.find(meta);
     if (it != candidates_.end()) return *it;
     std::vector<const Selector*> list;
@@ -310,16 +328,19 @@ const std::vector<const ThemeRules::Selector*>& ThemeRules::candidatesFor(const 
         for (const Selector& s : rule->selectors) {
             if (s.forQtOnly) continue;
             const auto& subject = s.parts.back();
-            if (subject.type.isEmpty() || (subject.exactType ? names.front() == subject.type : names.contains(subject.type)))
+            if (subject.type.isEmpty() ||
+                (subject.exactType ? names.front() == subject.type : names.contains(subject.type)))
                 list.push_back(&s);
         }
     std::sort(list.begin(), list.end(), [](const Selector* a, const Selector* b) {
-        return std::tie(a->sheet, a->specificity, a->order) < std::tie(b->sheet, b->specificity, b->order);
+        return std::tie(a->sheet, a->specificity, a->order) <
+               std::tie(b->sheet, b->specificity, b->order);
     });
     return *candidates_.insert(meta, std::move(list));
 }
 
-std::vector<const ThemeRules::Selector*> ThemeRules::matching(const QWidget* w, States states) const {
+std::vector<const ThemeRules::Selector*> ThemeRules::matching(const QWidget* w,
+                                                              States states) const {
     std::vector<const Selector*> out;
     for (const Selector* s : candidatesFor(w->metaObject()))
         if (s->matches(w, states)) out.push_back(s);
@@ -335,7 +356,8 @@ std::vector<Declaration> ThemeRules::declarationsFor(const QWidget* w, States st
 
 const Look& ThemeRules::lookFor(const QWidget* w, States states) const {
     const std::vector<const Selector*> matched = matching(w, states);
-    const QByteArray key(reinterpret_cast<const char*>(matched.data()), qsizetype(matched.size() * sizeof(void*)));
+    const QByteArray key(reinterpret_cast<const char*>(matched.data()),
+                         qsizetype(matched.size() * sizeof(void*)));
     auto it = looks_.find(key);
     if (it == looks_.end()) {
         Look look;
@@ -351,7 +373,8 @@ const Look& ThemeRules::lookFor(const QWidget* w, States states) const {
 // later sheet that an earlier selector of the same or a broader subject could
 // outrank is raised above it: repeated `:enabled` in one copy and `:disabled` in
 // another select what the selector did, each repetition counting as a state.
-QString ThemeRules::layeredSheet(const QStringList& sheets, const std::function<bool(const QString&)>& keep) {
+QString ThemeRules::layeredSheet(const QStringList& sheets,
+                                 const std::function<bool(const QString&)>& keep) {
     QString out;
     QHash<QString, int> highest;  // subject type -> highest specificity so far
     int highestOfAll = 0, highestBroad = 0;
@@ -367,8 +390,10 @@ QString ThemeRules::layeredSheet(const QStringList& sheets, const std::function<
                     continue;
                 }
                 const QString type = s.parts.back().type;
-                const int above = isBroadType(type) ? highestOfAll : std::max(highest.value(type), highestBroad);
-                const int steps = index == 0 || s.specificity > above ? 0 : (above - s.specificity) / 0x10 + 1;
+                const int above =
+                    isBroadType(type) ? highestOfAll : std::max(highest.value(type), highestBroad);
+                const int steps =
+                    index == 0 || s.specificity > above ? 0 : (above - s.specificity) / 0x10 + 1;
                 const int specificity = s.specificity + steps * 0x10;
                 raised[type] = std::max(raised.value(type), specificity);
                 if (keep && !keep(type)) continue;
@@ -377,11 +402,13 @@ QString ThemeRules::layeredSheet(const QStringList& sheets, const std::function<
                     continue;
                 }
                 // At the end: Qt takes a sub-control only as the first state of its compound.
-                for (const QString state : {QStringLiteral(":enabled"), QStringLiteral(":disabled")})
+                for (const QString state :
+                     {QStringLiteral(":enabled"), QStringLiteral(":disabled")})
                     selectors << text + state.repeated(steps);
             }
             if (!selectors.isEmpty())
-                out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body + QStringLiteral("}\n");
+                out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body +
+                       QStringLiteral("}\n");
         }
         for (auto it = raised.begin(); it != raised.end(); ++it) {
             highest[it.key()] = std::max(highest.value(it.key()), it.value());

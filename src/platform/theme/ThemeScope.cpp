@@ -31,10 +31,10 @@ ThemeScope* g_scope = nullptr;
 
 std::vector<const QMetaObject*>& selfDrawn() {
     static std::vector<const QMetaObject*> classes = {
-        &TTeButton::staticMetaObject,    &TTeSpeedButton::staticMetaObject, &TTeLabel::staticMetaObject,
-        &TTePanel::staticMetaObject,
-        &TTeSplitter::staticMetaObject,  &TTeNotebookPage::staticMetaObject,
-        &TTePicture::staticMetaObject,   &TTeMessageBox::staticMetaObject};
+        &TTeButton::staticMetaObject,   &TTeSpeedButton::staticMetaObject,
+        &TTeLabel::staticMetaObject,    &TTePanel::staticMetaObject,
+        &TTeSplitter::staticMetaObject, &TTeNotebookPage::staticMetaObject,
+        &TTePicture::staticMetaObject,  &TTeMessageBox::staticMetaObject};
     return classes;
 }
 
@@ -46,24 +46,34 @@ const std::vector<const QMetaObject*>& containers() {
 }
 
 // Qt's controls whose look only Qt's sheet can give (sub-controls, item views).
-std::vector<const QMetaObject*>& sheetDrawn() {
-    static std::vector<const QMetaObject*> classes = {
-        &QAbstractScrollArea::staticMetaObject, &QAbstractSpinBox::staticMetaObject, &QLineEdit::staticMetaObject,
-        &QComboBox::staticMetaObject,           &QAbstractButton::staticMetaObject,   &QProgressBar::staticMetaObject,
-        &QAbstractSlider::staticMetaObject,     &QMenu::staticMetaObject,             &QMenuBar::staticMetaObject,
-        &QLabel::staticMetaObject,              &QTabBar::staticMetaObject,           &QTabWidget::staticMetaObject,
-        &QGroupBox::staticMetaObject,           &TTeTitleBar::staticMetaObject};
+const std::vector<const QMetaObject*>& sheetDrawn() {
+    static const std::vector<const QMetaObject*> classes = {&QAbstractScrollArea::staticMetaObject,
+                                                            &QAbstractSpinBox::staticMetaObject,
+                                                            &QLineEdit::staticMetaObject,
+                                                            &QComboBox::staticMetaObject,
+                                                            &QAbstractButton::staticMetaObject,
+                                                            &QProgressBar::staticMetaObject,
+                                                            &QAbstractSlider::staticMetaObject,
+                                                            &QMenu::staticMetaObject,
+                                                            &QMenuBar::staticMetaObject,
+                                                            &QLabel::staticMetaObject,
+                                                            &QTabBar::staticMetaObject,
+                                                            &QTabWidget::staticMetaObject,
+                                                            &QGroupBox::staticMetaObject,
+                                                            &TTeTitleBar::staticMetaObject};
     return classes;
 }
 
 bool isOf(const QWidget* w, const std::vector<const QMetaObject*>& classes) {
     const QMetaObject* meta = w->metaObject();
-    return std::any_of(classes.begin(), classes.end(), [meta](const QMetaObject* c) { return meta->inherits(c); });
+    return std::any_of(classes.begin(), classes.end(),
+                       [meta](const QMetaObject* c) { return meta->inherits(c); });
 }
 
 // A speed button with a chevron menu has a sub-control only Qt's sheet draws.
 bool drawnFromLook(const QWidget* w) {
-    if (const auto* tool = qobject_cast<const QToolButton*>(w); tool && tool->popupMode() == QToolButton::MenuButtonPopup)
+    if (const auto* tool = qobject_cast<const QToolButton*>(w);
+        tool && tool->popupMode() == QToolButton::MenuButtonPopup)
         return false;
     return isOf(w, selfDrawn()) || isOf(w, containers());
 }
@@ -71,10 +81,12 @@ bool drawnFromLook(const QWidget* w) {
 // Buttons draw their caption themselves in the look's colour and font; the
 // other self-drawn controls take them as their font and palette.
 bool drawsOwnCaption(const QWidget* w) {
-    return qobject_cast<const TTeButton*>(w) != nullptr || qobject_cast<const TTeSpeedButton*>(w) != nullptr;
+    return qobject_cast<const TTeButton*>(w) != nullptr ||
+           qobject_cast<const TTeSpeedButton*>(w) != nullptr;
 }
 
-constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText,
+                                              QPalette::Text};
 
 }  // namespace
 
@@ -92,7 +104,9 @@ struct ThemeScope::Base {
     bool autoFill = false, appliedAutoFill = false;
 };
 
-ThemeScope* ThemeScope::active() { return g_scope; }
+ThemeScope* ThemeScope::active() {
+    return g_scope;
+}
 
 void ThemeScope::install(const QString& builtInSheet) {
     if (g_scope || !qApp) return;
@@ -105,10 +119,13 @@ void ThemeScope::uninstall() {
     g_scope = nullptr;
 }
 
-ThemeScope::ThemeScope(const QString& builtInSheet) : QObject(qApp) { sheets_ << builtInSheet; }
+ThemeScope::ThemeScope(const QString& builtInSheet) : QObject(qApp) {
+    sheets_ << builtInSheet;
+}
 
-void ThemeScope::addSelfDrawn(const QMetaObject* meta) { selfDrawn().push_back(meta); }
-void ThemeScope::addSheetDrawn(const QMetaObject* meta) { sheetDrawn().push_back(meta); }
+void ThemeScope::addSelfDrawn(const QMetaObject* meta) {
+    selfDrawn().push_back(meta);
+}
 
 void ThemeScope::watch(QWidget* w) {
     if (watched_.contains(w)) return;
@@ -151,8 +168,10 @@ void ThemeScope::setOwnSheet(QWidget* w, const QString& sheet) {
     watch(w);
     // Placed when polished; until then (and under a root, where Qt cascades it
     // under the root's sheet) it stands alone.
-    if (!w->testAttribute(Qt::WA_WState_Polished) || underSheet(w)) w->setStyleSheet(sheet);
-    else makeSheetRoot(w);
+    if (!w->testAttribute(Qt::WA_WState_Polished) || underSheet(w))
+        w->setStyleSheet(sheet);
+    else
+        makeSheetRoot(w);
 }
 
 QList<int> ThemeScope::sheetsOf(const QWidget* w) const {
@@ -165,7 +184,8 @@ QList<int> ThemeScope::sheetsOf(const QWidget* w) const {
 
 ThemeScope::Cascade& ThemeScope::cascadeFor(const QWidget* w) {
     const QList<int> chain = sheetsOf(w);
-    const QByteArray key(reinterpret_cast<const char*>(chain.constData()), chain.size() * qsizetype(sizeof(int)));
+    const QByteArray key(reinterpret_cast<const char*>(chain.constData()),
+                         chain.size() * qsizetype(sizeof(int)));
     auto it = cascades_.find(key);
     if (it == cascades_.end()) {
         auto cascade = std::make_shared<Cascade>();
@@ -190,7 +210,8 @@ const Look* ThemeScope::look(const QWidget* w, States states) {
 }
 
 bool ThemeScope::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Polish && watched->isWidgetType()) place(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Polish && watched->isWidgetType())
+        place(static_cast<QWidget*>(watched));
     return false;
 }
 
@@ -200,7 +221,8 @@ bool ThemeScope::eventFilter(QObject* watched, QEvent* event) {
 void ThemeScope::place(QWidget* w) {
     if (roots_.contains(w)) return;
     if (underSheet(w)) {
-        if (auto own = ownSheets_.find(w); own != ownSheets_.end() && w->styleSheet() != *own) w->setStyleSheet(*own);
+        if (auto own = ownSheets_.find(w); own != ownSheets_.end() && w->styleSheet() != *own)
+            w->setStyleSheet(*own);
         return;
     }
     const bool ownSheet = ownSheets_.contains(w) || !w->styleSheet().isEmpty();
@@ -225,12 +247,14 @@ void ThemeScope::makeSheetRoot(QWidget* w) {
 // and kept for every root, so each carries only what it needs. Widgets Qt makes
 // later inside a root (menus, pop-up lists, editors) are kept in by kind.
 QString ThemeScope::rootSheet(Cascade& cascade, const QWidget* root) {
-    static const QSet<QString> kLaterKinds = {"QMenu", "QToolTip", "QScrollBar", "QAbstractItemView", "QListView",
-                                              "QTreeView", "QTableView", "QLineEdit", "QHeaderView", "QComboBox"};
+    static const QSet<QString> kLaterKinds = {
+        "QMenu",     "QToolTip",   "QScrollBar", "QAbstractItemView", "QListView",
+        "QTreeView", "QTableView", "QLineEdit",  "QHeaderView",       "QComboBox"};
     QSet<QString> held;
     const auto add = [&held](const QWidget* w) {
         for (const QMetaObject* m = w->metaObject(); m; m = m->superClass())
-            held.insert(QString::fromLatin1(m->className()).replace(QStringLiteral("::"), QStringLiteral("--")));
+            held.insert(QString::fromLatin1(m->className())
+                            .replace(QStringLiteral("::"), QStringLiteral("--")));
     };
     add(root);
     for (const QWidget* child : root->findChildren<QWidget*>()) add(child);
@@ -260,8 +284,8 @@ void ThemeScope::applyLook(QWidget* w) {
     auto base = bases_.value(w);
     if (!themed && !base) return;
     if (!base) {
-        base = std::make_shared<Base>(Base{w->font(), w->font(), w->palette(), w->palette(), w->autoFillBackground(),
-                                           w->autoFillBackground()});
+        base = std::make_shared<Base>(Base{w->font(), w->font(), w->palette(), w->palette(),
+                                           w->autoFillBackground(), w->autoFillBackground()});
         bases_.insert(w, base);
         watch(w);
     }
@@ -289,8 +313,10 @@ void ThemeScope::applyLook(QWidget* w) {
 
 void ThemeScope::restyle(QWidget* w) {
     if (!w->testAttribute(Qt::WA_WState_Polished)) return;
-    if (roots_.contains(w)) makeSheetRoot(w);
-    else if (!underSheet(w)) place(w);
+    if (roots_.contains(w))
+        makeSheetRoot(w);
+    else if (!underSheet(w))
+        place(w);
     w->update();
 }
 
@@ -318,8 +344,10 @@ bool paintThemedBox(QWidget* w, QPainter& painter) {
 }
 
 void setOwnStyleSheet(QWidget* w, const QString& sheet) {
-    if (ThemeScope* scope = ThemeScope::active()) scope->setOwnSheet(w, sheet);
-    else w->setStyleSheet(sheet);
+    if (ThemeScope* scope = ThemeScope::active())
+        scope->setOwnSheet(w, sheet);
+    else
+        w->setStyleSheet(sheet);
 }
 
 }  // namespace zv::theme

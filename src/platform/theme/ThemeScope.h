@@ -32,8 +32,6 @@ public:
     // Classes the program draws from their look; the theme layer registers its
     // own, upper layers their frames.
     static void addSelfDrawn(const QMetaObject* meta);
-    // Classes Qt draws from a sheet besides Qt's own controls.
-    static void addSheetDrawn(const QMetaObject* meta);
 
     // Links the theme `sheet` (class names as Qt matches them) to `w` and all it
     // holds, above the themes of its holders. Linking again the same sheet does
@@ -68,7 +66,7 @@ private:
     void forget(QObject* w);
     void watch(QWidget* w);
 
-    QStringList sheets_;                       // interned: a sheet's index is its id
+    QStringList sheets_;                        // interned: a sheet's index is its id
     QHash<const QWidget*, QList<int>> linked_;  // sheets linked to a widget, outer first
     QHash<QByteArray, std::shared_ptr<Cascade>> cascades_;
     QSet<const QWidget*> roots_;
