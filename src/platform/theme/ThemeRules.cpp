@@ -402,9 +402,8 @@ QString ThemeRules::layeredSheet(const QStringList& sheets,
                     continue;
                 }
                 // At the end: Qt takes a sub-control only as the first state of its compound.
-                for (const QString state :
-                     {QStringLiteral(":enabled"), QStringLiteral(":disabled")})
-                    selectors << text + state.repeated(steps);
+                for (const char* state : {":enabled", ":disabled"})
+                    selectors << text + QString::fromLatin1(state).repeated(steps);
             }
             if (!selectors.isEmpty())
                 out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body +
