@@ -278,4 +278,28 @@ TEST_F(ThemeScopeTest, AFontSetAfterTheThemeCameStaysWhenTheThemeComesAgain) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor("#00aa00"));
 }
 
+// A button in a layout (a message box's) is as large as Qt's sheet made it.
+TEST_F(ThemeScopeTest, AButtonIsSizedAsQtsSheetSizedIt) {
+    const QString rule =
+        sheet("TTeButton { border: 1px solid #123456; padding: 4px 14px; min-height: 30px; }");
+    const QString caption = QStringLiteral("Закрыть");
+    ThemeScope::uninstall();
+    QWidget qtWindow;
+    qtWindow.setStyleSheet(rule);
+    auto* underSheet = new TTeButton(&qtWindow);
+    underSheet->setText(caption);
+    underSheet->ensurePolished();
+    ASSERT_TRUE(underQtSheet(underSheet));
+
+    SetUp();
+    TTePanel window(nullptr);
+    ThemeScope::active()->link(&window, rule);
+    auto* drawn = new TTeButton(&window);
+    drawn->setText(caption);
+    drawn->ensurePolished();
+    ASSERT_FALSE(underQtSheet(drawn));
+    EXPECT_EQ(drawn->sizeHint(), underSheet->sizeHint());
+    EXPECT_EQ(drawn->sizeHint().height(), 30 + 8 + 2);
+}
+
 }  // namespace

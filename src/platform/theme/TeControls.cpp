@@ -121,6 +121,15 @@ void TTeButton::paintEvent(QPaintEvent*) {
     style()->drawItemText(&p, area, flags, opt.palette, isEnabled(), shown, QPalette::ButtonText);
 }
 
+// Sized as the theme's box around the caption, as Qt's sheet sized it.
+QSize TTeButton::sizeHint() const {
+    theme::ThemeScope* scope = theme::ThemeScope::active();
+    const theme::Look* look = scope ? scope->look(this, 0) : nullptr;
+    if (!look) return QPushButton::sizeHint();
+    const QFontMetrics metrics(look->font.resolve(font()));
+    return look->sizeFor(metrics.size(Qt::TextShowMnemonic, text()));
+}
+
 int TTeButton::captionFlags() const {
     return int(textAlign_ | Qt::AlignVCenter) | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
            Qt::TextShowMnemonic;

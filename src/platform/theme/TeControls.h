@@ -48,6 +48,7 @@ public:
     // Transparent: the parent shows through around the button's face.
     void setTransparent(bool on) { setAutoFillBackground(!on); }
     bool isTransparent() const { return !autoFillBackground(); }
+    QSize sizeHint() const override;
 protected:
     void paintEvent(QPaintEvent* event) override;
 private:

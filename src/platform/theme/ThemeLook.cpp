@@ -191,6 +191,9 @@ void Look::apply(const QString& property, const QString& value) {
                        value.trimmed().toLower() == u"oblique");
     } else if (p == u"font-family") {
         font.setFamilies({unquoted(value)});
+    } else if (p == u"min-width" || p == u"min-height") {
+        if (const std::optional<qreal> v = readLength(value))
+            (p == u"min-width" ? minContent.rwidth() : minContent.rheight()) = int(*v);
     } else if (p.startsWith(QStringLiteral("qproperty-"))) {
         properties.emplace_back(p.mid(10).toLatin1(), unquoted(value));
     } else {
@@ -224,6 +227,11 @@ bool Look::hasBorder() const {
 QMargins Look::borderWidths() const {
     const auto w = [this](Side s) { return border[s].width > 0 ? int(border[s].width + 0.5) : 0; };
     return QMargins(w(Left), w(Top), w(Right), w(Bottom));
+}
+
+QSize Look::sizeFor(QSize content) const {
+    const QMargins around = borderWidths() + padding;
+    return content.expandedTo(minContent).grownBy(around);
 }
 
 QRect Look::contentRect(const QRect& r) const {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -32,6 +33,7 @@ struct Look {
     Edge border[4];
     qreal radius = 0;
     QMargins padding;
+    QSize minContent;  // min-width, min-height: of the content, inside padding and border
     QFont font;  // only what the theme sets (QFont::resolveMask)
     std::vector<std::pair<QByteArray, QString>> properties;  // qproperty-NAME: value
 
@@ -44,6 +46,8 @@ struct Look {
     QMargins borderWidths() const;
     // The rectangle left for the content: inside the border and the padding.
     QRect contentRect(const QRect& r) const;
+    // The whole size for content of `content`, as a style sheet sizes a button.
+    QSize sizeFor(QSize content) const;
 };
 
 // Paints the background and border of `look` over `r`.

@@ -205,7 +205,8 @@ bool ThemeScope::underSheet(const QWidget* w) const {
 }
 
 const Look* ThemeScope::look(const QWidget* w, States states) {
-    if (roots_.contains(w) || underSheet(w)) return nullptr;
+    // Qt marks a widget it polished under a sheet, whoever set the sheet.
+    if (w->testAttribute(Qt::WA_StyleSheet) || roots_.contains(w) || underSheet(w)) return nullptr;
     return &cascadeFor(w).rules.lookFor(w, states);
 }
 
