@@ -139,8 +139,7 @@ void TTeButton::paintFromLook(QPainter& p, const theme::Look& look) {
     theme::paintBox(p, QRectF(rect()), look);
     const QFont shownFont = look.font.resolve(font());
     p.setFont(shownFont);
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    p.setPen(look.color ? *look.color : palette().color(group, QPalette::ButtonText));
+    p.setPen(look.captionColor(this));
     const QRect area = look.contentRect(rect()).adjusted(4, 0, -4, 0);
     const QString shown = wordWrap_ ? text()
                                     : QFontMetrics(shownFont).elidedText(text(), Qt::ElideRight, area.width(),
@@ -177,8 +176,7 @@ void TTeSpeedButton::paintEvent(QPaintEvent* event) {
         area.setLeft(place.right() + 4);
     }
     p.setFont(look->font.resolve(font()));
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    p.setPen(look->color ? *look->color : palette().color(group, QPalette::ButtonText));
+    p.setPen(look->captionColor(this));
     p.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 

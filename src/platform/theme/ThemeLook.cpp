@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -217,6 +218,11 @@ void Look::apply(const QString& property, const QString& value) {
             }
         }
     }
+}
+
+QColor Look::captionColor(const QWidget* w) const {
+    if (color) return *color;
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
 }
 
 bool Look::hasBorder() const {

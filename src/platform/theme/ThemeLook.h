@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace zv::theme {
 
@@ -39,6 +40,9 @@ struct Look {
 
     // Applies one declaration; a value it cannot read leaves the look as it was.
     void apply(const QString& property, const QString& value);
+
+    // The caption's colour: the look's, else the widget's button text for its state.
+    QColor captionColor(const QWidget* w) const;
 
     bool fillsBackground() const { return background && background->alpha() > 0; }
     bool hasBorder() const;

@@ -72,9 +72,9 @@ QString withoutComments(const QString& css) {
     return out;
 }
 
-// Qt matches "zv--TTeButton" against the class zv::TTeButton and every class it
-// derives from.
-const QStringList& classNames(const QMetaObject* meta) {
+}  // namespace
+
+QStringList qualifiedClassNames(const QMetaObject* meta) {
     static QHash<const QMetaObject*, QStringList> names;
     auto it = names.find(meta);
     if (it == names.end()) {
@@ -86,6 +86,8 @@ const QStringList& classNames(const QMetaObject* meta) {
     }
     return *it;
 }
+
+namespace {
 
 QString propertyText(const QWidget* w, const QByteArray& name) {
     static QHash<std::pair<const QMetaObject*, QByteArray>, int> indexes;
@@ -154,7 +156,7 @@ struct ThemeRules::Selector {
     static bool matchCompound(const Compound& c, const QWidget* w, States states) {
         if ((states & c.states) != c.states || (states & c.notStates) != 0) return false;
         if (!c.type.isEmpty()) {
-            const QStringList& names = classNames(w->metaObject());
+            const QStringList names = qualifiedClassNames(w->metaObject());
             if (c.exactType ? names.front() != c.type : !names.contains(c.type)) return false;
         }
         if (!c.id.isEmpty() && w->objectName() != c.id) return false;
@@ -323,7 +325,7 @@ const std::vector<const ThemeRules::Selector*>& ThemeRules::candidatesFor(
     auto it = candidates_.find(meta);
     if (it != candidates_.end()) return *it;
     std::vector<const Selector*> list;
-    const QStringList& names = classNames(meta);
+    const QStringList names = qualifiedClassNames(meta);
     for (const auto& rule : rules_)
         for (const Selector& s : rule->selectors) {
             if (s.forQtOnly) continue;

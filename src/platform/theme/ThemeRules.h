@@ -35,6 +35,10 @@ enum State : unsigned {
 };
 using States = unsigned;
 
+// Qt matches "zv--TTeButton" against the class zv::TTeButton and every class it
+// derives from: the names of the class and its bases, written so (a shared copy).
+QStringList qualifiedClassNames(const QMetaObject* meta);
+
 // The states a widget is in now (hover, pressed and checked for buttons).
 States currentStates(const QWidget* w);
 

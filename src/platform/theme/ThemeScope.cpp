@@ -253,9 +253,8 @@ QString ThemeScope::rootSheet(Cascade& cascade, const QWidget* root) {
         "QTreeView", "QTableView", "QLineEdit",  "QHeaderView",       "QComboBox"};
     QSet<QString> held;
     const auto add = [&held](const QWidget* w) {
-        for (const QMetaObject* m = w->metaObject(); m; m = m->superClass())
-            held.insert(QString::fromLatin1(m->className())
-                            .replace(QStringLiteral("::"), QStringLiteral("--")));
+        const QStringList names = qualifiedClassNames(w->metaObject());
+        for (const QString& name : names) held.insert(name);
     };
     add(root);
     for (const QWidget* child : root->findChildren<QWidget*>()) add(child);
