@@ -19,8 +19,8 @@ using namespace zv::theme;
 
 namespace {
 
-QString sheet(const char* text) {
-    return qualifyClassNames(QString::fromUtf8(text));
+QString sheet(const QString& text) {
+    return qualifyClassNames(text);
 }
 
 std::optional<QColor> colourOf(const ThemeRules& rules, const QWidget* w, States states = 0) {
@@ -95,6 +95,47 @@ TEST(ThemeRules, ALaterSheetOutranksAMoreSpecificRuleOfAnEarlierOne) {
     EXPECT_EQ(look.color->name(), QLatin1String("#222222"));  // what the later sheet leaves stays
 }
 
+// A selector of many parts on a deep window: each part is tried once at each
+// holder, so one that fails only at its far left end (no dialog holds the
+// button) is answered at once, not after every placing of its parts.
+TEST(ThemeRules, LongSelectorsOnDeepWindowsAreMatchedPartByPart) {
+    constexpr int kDepth = 60, kParts = 30;
+    QWidget window;
+    QWidget* holder = &window;
+    for (int i = 0; i < kDepth; ++i) {
+        holder = new TTePanel(holder);
+        setThemeObject(holder, i == kDepth / 2 ? QStringLiteral("mid") : kDefaultThemeObject);
+    }
+    auto* button = new TTeButton(holder);
+    const QString panels = QStringLiteral("TTePanel ").repeated(kParts);
+    ThemeRules rules;
+    rules.addSheet(sheet(QStringLiteral("TTeButton { background: #000001; }\n"
+                                        "QDialog %1TTeButton { background: #000002; }\n")
+                             .arg(panels)));
+    EXPECT_EQ(colourOf(rules, button)->name(), QLatin1String("#000001"));
+    rules.addSheet(sheet(QStringLiteral("QWidget %1TTeButton { background: #000003; }\n"
+                                        "TTePanel[themeObject=\"mid\"] > TTePanel %1TTeButton "
+                                        "{ color: #000004; }\n")
+                             .arg(QStringLiteral("TTePanel ").repeated(kParts - 10))));
+    const Look& look = rules.lookFor(button, 0);
+    EXPECT_EQ(look.background->name(), QLatin1String("#000003"));
+    EXPECT_EQ(look.color->name(), QLatin1String("#000004"));
+}
+
+// A later theme over an earlier one whose selectors carry many ids: each later
+// selector is raised by a bounded number of states, so the layered sheet stays
+// the size of its themes, not thousands of states a selector.
+TEST(ThemeRules, ALayeredSheetStaysSmallOverSelectorsOfManyIds) {
+    QString ids;
+    for (int i = 0; i < 200; ++i) ids += QStringLiteral("#b%1").arg(i);
+    const QString earlier = sheet(QStringLiteral("TTeButton%1 { color: red; }\n").arg(ids));
+    QString later;
+    for (int i = 0; i < 1000; ++i) later += QStringLiteral("TTeButton[themeObject=\"t%1\"] { color: blue; }\n").arg(i);
+    const QString layered = ThemeRules::layeredSheet({earlier, sheet(later)});
+    EXPECT_LT(layered.size(), 4 * 1024 * 1024);
+    EXPECT_TRUE(layered.contains(QStringLiteral("[themeObject=\"t999\"]")));
+}
+
 TEST(ThemeLook, ValuesAreReadAsStyleSheetsWriteThem) {
     struct Case {
         const char* property;
@@ -142,6 +183,11 @@ TEST(ThemeLook, ValuesAreReadAsStyleSheetsWriteThem) {
         {"padding", "1 2 3 4 5", [](const Look& l) { return l.padding.isNull(); }},
         {"border-radius", "-3px", [](const Look& l) { return l.radius == 0; }},
         {"font-weight", "heavy", [](const Look& l) { return !l.hasFont(); }},
+        {"padding", "nan", [](const Look& l) { return l.padding.isNull(); }},
+        {"border-width", "1e300 inf", [](const Look& l) { return !l.hasBorder(); }},
+        {"color", "rgb(nan, 0, 0)", [](const Look& l) { return !l.color; }},
+        // A channel beyond the range is the range's end, however far beyond.
+        {"color", "rgb(1e300, 300, 0)", [](const Look& l) { return l.color == QColor(255, 255, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.property) + ": " + c.value);

@@ -36,7 +36,7 @@ std::optional<qreal> readLength(const QString& text) {
     if (number.endsWith(QStringLiteral("px"))) number.chop(2);
     bool ok = false;
     const qreal value = number.toDouble(&ok);
-    if (!ok || value < 0 || value > 10000) return std::nullopt;
+    if (!ok || !(value >= 0 && value <= 10000)) return std::nullopt;  // NaN too
     return value;
 }
 
@@ -139,12 +139,13 @@ std::optional<QColor> readColor(const QString& text) {
             if (percent) part.chop(1);
             bool ok = false;
             const double number = part.toDouble(&ok);
-            if (!ok || number < 0) return std::nullopt;
+            if (!ok || !(number >= 0)) return std::nullopt;  // NaN too
             const bool fraction = i == 3 && part.contains(u'.') && number <= 1.0;
-            channel[i] = std::clamp(int(percent    ? number * 2.55 + 0.5
-                                        : fraction ? number * 255 + 0.5
-                                                   : number),
-                                    0, 255);
+            // Clamped before the cast: a number beyond int is no channel value.
+            channel[i] = int(std::min(percent    ? number * 2.55 + 0.5
+                                      : fraction ? number * 255 + 0.5
+                                                 : number,
+                                      255.0));
         }
         return QColor(channel[0], channel[1], channel[2], channel[3]);
     }

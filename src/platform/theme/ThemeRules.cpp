@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zv::theme {
 namespace {
@@ -140,16 +141,31 @@ struct ThemeRules::Selector {
     const Rule* rule = nullptr;
 
     bool matches(const QWidget* w, States states) const {
-        return matchFrom(int(parts.size()) - 1, w, states);
+        if (!matchCompound(parts.back(), w, states)) return false;
+        if (parts.size() == 1) return true;
+        std::vector<const QWidget*> chain;  // the widget, then its holders outwards
+        for (const QWidget* up = w; up; up = up->parentWidget()) chain.push_back(up);
+        // What each part gave at each holder: a descendant join tries every holder,
+        // and without this a long selector that fails at its left end would try
+        // every way of placing its parts on the chain.
+        std::vector<std::int8_t> known(parts.size() * chain.size(), -1);
+        return matchJoin(int(parts.size()) - 1, 0, chain, known);
     }
 
-    bool matchFrom(int index, const QWidget* w, States states) const {
-        if (!matchCompound(parts[index], w, states)) return false;
+    // Whether the parts left of `index` match the holders of chain[level].
+    bool matchJoin(int index, size_t level, const std::vector<const QWidget*>& chain,
+                   std::vector<std::int8_t>& known) const {
         if (index == 0) return true;
-        const QWidget* up = w->parentWidget();
-        if (joins[index - 1] == u'>') return up && matchFrom(index - 1, up, currentStates(up));
-        for (; up; up = up->parentWidget())
-            if (matchFrom(index - 1, up, currentStates(up))) return true;
+        const auto matchAt = [&](size_t up) {
+            std::int8_t& cell = known[size_t(index - 1) * chain.size() + up];
+            if (cell < 0)
+                cell = matchCompound(parts[index - 1], chain[up], currentStates(chain[up])) &&
+                       matchJoin(index - 1, up, chain, known);
+            return cell == 1;
+        };
+        if (joins[index - 1] == u'>') return level + 1 < chain.size() && matchAt(level + 1);
+        for (size_t up = level + 1; up < chain.size(); ++up)
+            if (matchAt(up)) return true;
         return false;
     }
 
@@ -375,6 +391,10 @@ const Look& ThemeRules::lookFor(const QWidget* w, States states) const {
 // later sheet that an earlier selector of the same or a broader subject could
 // outrank is raised above it: repeated `:enabled` in one copy and `:disabled` in
 // another select what the selector did, each repetition counting as a state.
+// Four ids' worth: a theme that needs more would have each later selector written
+// with thousands of states; such a selector stays below the earlier one.
+constexpr int kMostSteps = 64;
+
 QString ThemeRules::layeredSheet(const QStringList& sheets,
                                  const std::function<bool(const QString&)>& keep) {
     QString out;
@@ -394,8 +414,9 @@ QString ThemeRules::layeredSheet(const QStringList& sheets,
                 const QString type = s.parts.back().type;
                 const int above =
                     isBroadType(type) ? highestOfAll : std::max(highest.value(type), highestBroad);
-                const int steps =
-                    index == 0 || s.specificity > above ? 0 : (above - s.specificity) / 0x10 + 1;
+                const int steps = index == 0 || s.specificity > above
+                                      ? 0
+                                      : std::min((above - s.specificity) / 0x10 + 1, kMostSteps);
                 const int specificity = s.specificity + steps * 0x10;
                 raised[type] = std::max(raised.value(type), specificity);
                 if (keep && !keep(type)) continue;
