@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMetaProperty>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <algorithm>
@@ -140,31 +141,35 @@ struct ThemeRules::Selector {
     int sheet = 0, order = 0, specificity = 0;  // specificity counted as Qt counts it
     const Rule* rule = nullptr;
 
+    // On the stack for the windows programs have; painting asks for looks often.
+    using Chain = QVarLengthArray<const QWidget*, 32>;
+    using Known = QVarLengthArray<std::int8_t, 256>;
+
     bool matches(const QWidget* w, States states) const {
         if (!matchCompound(parts.back(), w, states)) return false;
         if (parts.size() == 1) return true;
-        std::vector<const QWidget*> chain;  // the widget, then its holders outwards
+        Chain chain;  // the widget, then its holders outwards
         for (const QWidget* up = w; up; up = up->parentWidget()) chain.push_back(up);
+        if (qsizetype(parts.size()) > chain.size()) return false;  // each part needs a holder of its own
         // What each part gave at each holder: a descendant join tries every holder,
         // and without this a long selector that fails at its left end would try
         // every way of placing its parts on the chain.
-        std::vector<std::int8_t> known(parts.size() * chain.size(), -1);
+        Known known(qsizetype(parts.size()) * chain.size(), -1);
         return matchJoin(int(parts.size()) - 1, 0, chain, known);
     }
 
     // Whether the parts left of `index` match the holders of chain[level].
-    bool matchJoin(int index, size_t level, const std::vector<const QWidget*>& chain,
-                   std::vector<std::int8_t>& known) const {
+    bool matchJoin(int index, qsizetype level, const Chain& chain, Known& known) const {
         if (index == 0) return true;
-        const auto matchAt = [&](size_t up) {
-            std::int8_t& cell = known[size_t(index - 1) * chain.size() + up];
+        const auto matchAt = [&](qsizetype up) {
+            std::int8_t& cell = known[(index - 1) * chain.size() + up];
             if (cell < 0)
                 cell = matchCompound(parts[index - 1], chain[up], currentStates(chain[up])) &&
                        matchJoin(index - 1, up, chain, known);
             return cell == 1;
         };
         if (joins[index - 1] == u'>') return level + 1 < chain.size() && matchAt(level + 1);
-        for (size_t up = level + 1; up < chain.size(); ++up)
+        for (qsizetype up = level + 1; up < chain.size(); ++up)
             if (matchAt(up)) return true;
         return false;
     }
