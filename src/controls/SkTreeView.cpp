@@ -130,7 +130,7 @@ TSkTree::TSkTree(QWidget* parent) : QTreeWidget(parent) {
     selectedFont = font();
     selectedColor_ = palette().color(QPalette::Highlight);
     setItemDelegate(new SelectedNodeDelegate(*this));
-    connect(this, &QTreeWidget::itemSelectionChanged, this, &TSkTree::selectionChanged);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &TSkTree::followSelection);
     connect(this, &QTreeWidget::itemClicked, this, &TSkTree::picked);
     // Expanding or collapsing changes which nodes are visible next to the chosen one.
     connect(this, &QTreeWidget::itemExpanded, this, &TSkTree::UpdateNavButtons);
@@ -308,7 +308,7 @@ void TSkTree::pickNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTr
 void TSkTree::SelectPrev() { pickNeighbour(&QTreeWidget::itemAbove); }
 void TSkTree::SelectNext() { pickNeighbour(&QTreeWidget::itemBelow); }
 
-void TSkTree::selectionChanged() {
+void TSkTree::followSelection() {
     if (recording_) {
         historyPosition_ = 0;
         if (QTreeWidgetItem* node = SelectedNode()) {

@@ -175,7 +175,7 @@ private:
         TreeNode* node;
         quint64 filling;  // the node is gone once the tree was cleared after this filling
     };
-    void selectionChanged();
+    void followSelection();
     void pickNeighbour(QTreeWidgetItem* (QTreeWidget::*neighbour)(const QTreeWidgetItem*) const);
     void setPicture(TreeNode* node, const QString& pictureName);
     TreeNode* addNode(TreeNode* node, const QString& caption, QString address);
