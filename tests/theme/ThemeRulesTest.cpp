@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -194,6 +195,37 @@ TEST(ThemeLook, ValuesAreReadAsStyleSheetsWriteThem) {
         Look look;
         look.apply(QString::fromLatin1(c.property), QString::fromLatin1(c.value));
         EXPECT_TRUE(c.holds(look));
+    }
+}
+
+// A rounded box: the border a ring of its width along the edge, the background
+// inside it, the corners left clear; a box too small for its border is all border.
+TEST(ThemeLook, ARoundedBoxIsARingOfBorderAroundItsBackground) {
+    struct Case {
+        int width, radius;
+        QSize size;
+    };
+    const QColor border(200, 0, 0), background(0, 0, 200);
+    for (const Case& c : {Case{1, 6, {80, 30}}, Case{3, 8, {80, 30}}, Case{2, 1, {40, 20}}, Case{4, 2, {7, 7}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "px border, radius " << c.radius << ", " << c.size.width() << "x"
+                                        << c.size.height());
+        Look look;
+        look.apply("background", background.name());
+        look.apply("border", QStringLiteral("%1px solid %2").arg(c.width).arg(border.name()));
+        look.apply("border-radius", QString::number(c.radius));
+        QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintBox(painter, QRectF(image.rect()), look);
+        painter.end();
+        const int midX = c.size.width() / 2, midY = c.size.height() / 2;
+        EXPECT_EQ(image.pixelColor(midX, 0), border);
+        EXPECT_EQ(image.pixelColor(midX, c.width - 1), border);
+        EXPECT_EQ(image.pixelColor(0, midY), border);
+        const bool hollow = 2 * c.width < std::min(c.size.width(), c.size.height());
+        EXPECT_EQ(image.pixelColor(midX, midY), hollow ? background : border);
+        if (hollow) EXPECT_EQ(image.pixelColor(midX, c.width), background);
+        if (c.radius >= 3) EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
     }
 }
 

@@ -105,6 +105,18 @@ void TTeButton::setWordWrap(bool on) {
 
 // The face comes from the theme's look, or from the style when a sheet draws the
 // button; the caption is ours so it can be aligned and wrapped.
+// Qt's push button answers its first polish with a layout request to its holder;
+// a holder without a layout (the described windows) has nothing to redo, and
+// Qt looks for a request to merge with through every event waiting, so a page
+// of 20,000 buttons would spend a second on that alone.
+bool TTeButton::event(QEvent* event) {
+    if (event->type() == QEvent::PolishRequest && parentWidget() && !parentWidget()->layout()) {
+        ensurePolished();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void TTeButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     theme::ThemeScope* scope = theme::ThemeScope::active();

@@ -50,6 +50,7 @@ public:
     bool isTransparent() const { return !autoFillBackground(); }
     QSize sizeHint() const override;
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 private:
     int captionFlags() const;

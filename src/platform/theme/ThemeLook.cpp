@@ -252,13 +252,24 @@ void paintBox(QPainter& painter, const QRectF& r, const Look& look) {
                                      [&](const Edge& e) { return e == look.border[0]; });
     if (look.radius > 0) painter.setRenderHint(QPainter::Antialiasing);
     if (uniform && look.radius > 0) {
-        // One rounded outline: the fill under it, the stroke centred on its inner half.
+        // One rounded outline: the fill reaches the middle of the border, the
+        // border is the ring between the outer and the inner outline, filled:
+        // filling a ring costs a fraction of stroking the same outline.
         const qreal w = look.border[0].shown() ? look.border[0].width : 0;
-        const QRectF edge = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
-        const qreal radius = std::max<qreal>(0, look.radius - w / 2);
-        painter.setPen(w > 0 ? QPen(look.border[0].color, w) : QPen(Qt::NoPen));
-        painter.setBrush(look.fillsBackground() ? QBrush(*look.background) : QBrush(Qt::NoBrush));
-        painter.drawRoundedRect(edge, radius, radius);
+        const auto rounded = [&r, &look](qreal inset) {
+            QPainterPath path;
+            const qreal radius = std::max<qreal>(0, look.radius - inset);
+            path.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
+            return path;
+        };
+        const bool hollow = 2 * w < std::min(r.width(), r.height());  // else all border
+        if (look.fillsBackground() && hollow) painter.fillPath(rounded(w / 2), *look.background);
+        if (w > 0) {
+            QPainterPath ring = rounded(0);
+            if (hollow) ring.addPath(rounded(w));
+            ring.setFillRule(Qt::OddEvenFill);
+            painter.fillPath(ring, look.border[0].color);
+        }
     } else {
         if (look.fillsBackground()) {
             if (look.radius > 0) {
