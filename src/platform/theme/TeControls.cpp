@@ -103,12 +103,10 @@ void TTeButton::setWordWrap(bool on) {
     update();
 }
 
-// The face comes from the theme's look, or from the style when a sheet draws the
-// button; the caption is ours so it can be aligned and wrapped.
 // Qt's push button answers its first polish with a layout request to its holder;
 // a holder without a layout (the described windows) has nothing to redo, and
-// Qt looks for a request to merge with through every event waiting, so a page
-// of 20,000 buttons would spend a second on that alone.
+// Qt looks for a request to merge with through every event waiting, so the
+// requests of a page of buttons cost time quadratic in their number.
 bool TTeButton::event(QEvent* event) {
     if (event->type() == QEvent::PolishRequest && parentWidget() && !parentWidget()->layout()) {
         ensurePolished();
@@ -117,6 +115,8 @@ bool TTeButton::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
+// The face comes from the theme's look, or from the style when a sheet draws the
+// button; the caption is ours so it can be aligned and wrapped.
 void TTeButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     theme::ThemeScope* scope = theme::ThemeScope::active();
