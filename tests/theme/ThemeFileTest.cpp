@@ -196,6 +196,20 @@ TEST_F(ThemeLinkTest, DamagedFileIsReportedAndLeavesTheLookAlone) {
     EXPECT_TRUE(messages().contains("bad.zth"));
 }
 
+// Three descriptions of one window naming the same damaged theme give one
+// message; saved again, still damaged, it is reported again; another file too.
+TEST_F(ThemeLinkTest, TheSameDamagedFileIsReportedOnce) {
+    QObject owner;
+    write("twice.zth", QByteArray(kCompressedMagic) + "garbage");
+    for (int i = 0; i < 3; ++i) TTeThemeLink(&owner, "twice.zth");
+    EXPECT_EQ(log.messages().size(), 1);
+    write("twice.zth", QByteArray(kCompressedMagic) + "other garbage");
+    TTeThemeLink(&owner, "twice.zth");
+    write("other.zth", QByteArray(kCompressedMagic) + "garbage");
+    TTeThemeLink(&owner, "other.zth");
+    EXPECT_EQ(log.messages().size(), 3);
+}
+
 TEST_F(ThemeLinkTest, MissingFileLeavesTheMessageToTheReader) {
     QObject owner;
     TTeThemeLink link(&owner, "none.zth");

@@ -4,9 +4,24 @@
 #include "platform/theme/ThemeFile.h"
 #include "platform/theme/ThemeScope.h"
 
+#include <QSet>
 #include <QWidget>
 
 namespace zv {
+
+namespace {
+
+// A damaged theme named by several descriptions of one window is reported once;
+// the same name with other bytes (the author saved it again) is reported anew.
+bool firstReportOf(const QString& fileName, const QByteArray& bytes) {
+    static QSet<QString> reported;
+    const QString key = fileName.toLower() + u'\n' + QString::number(qHash(bytes), 16);
+    if (reported.contains(key)) return false;
+    reported.insert(key);
+    return true;
+}
+
+}  // namespace
 
 TTeThemeLink::TTeThemeLink(QObject* owner, const QString& fileName) : QObject(owner), fileName_(fileName) {
     const std::optional<QByteArray> bytes = readThemeFileBytes(fileName);
@@ -17,7 +32,8 @@ TTeThemeLink::TTeThemeLink(QObject* owner, const QString& fileName) : QObject(ow
     const ThemeText theme = parseThemeFile(*bytes);
     if (!theme.ok()) {
         error_ = theme.error;
-        services().message(kMsgBadTheme + QStringLiteral("\r\n") + fileName + QStringLiteral(" (") + error_ +
+        if (firstReportOf(fileName, *bytes))
+            services().message(kMsgBadTheme + QStringLiteral("\r\n") + fileName + QStringLiteral(" (") + error_ +
                            QStringLiteral(")"));
         return;
     }

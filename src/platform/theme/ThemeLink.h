@@ -15,8 +15,8 @@ class TTeThemeLink : public QObject {
     Q_OBJECT
 public:
     // Reads the file at once through the theme-file reader. A damaged file is
-    // reported to the user and gives an empty theme, so linked widgets keep the
-    // built-in look.
+    // reported to the user (once for the same bytes) and gives an empty theme,
+    // so linked widgets keep the built-in look.
     TTeThemeLink(QObject* owner, const QString& fileName);
 
     QString fileName() const { return fileName_; }
