@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -224,8 +225,12 @@ TEST(ThemeLook, ARoundedBoxIsARingOfBorderAroundItsBackground) {
         EXPECT_EQ(image.pixelColor(0, midY), border);
         const bool hollow = 2 * c.width < std::min(c.size.width(), c.size.height());
         EXPECT_EQ(image.pixelColor(midX, midY), hollow ? background : border);
-        if (hollow) EXPECT_EQ(image.pixelColor(midX, c.width), background);
-        if (c.radius >= 3) EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        if (hollow) {
+            EXPECT_EQ(image.pixelColor(midX, c.width), background);
+        }
+        if (c.radius >= 3) {
+            EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        }
     }
 }
 
@@ -238,8 +243,10 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
         "QWidget QLineEdit { color: #040404; }\n"
         "QListView::item:selected { background: #050505; }\n");
     ThemeScope::uninstall();  // Qt's own cascade, nothing placed by the program
+    // The more specific rule first: raised each as far as it needed, the two tied.
     const QString inner = QStringLiteral(
-        "QLineEdit { color: #0a0a0a; background: #0b0b0b; }\n"
+        "QLineEdit[themeObject=\"x\"] { color: #0a0a0a; }\n"
+        "QLineEdit { color: #0d0d0d; background: #0b0b0b; }\n"
         "QListView::item { background: #0c0c0c; }\n");
     QWidget nestedOuter;
     nestedOuter.setStyleSheet(outer);
@@ -251,6 +258,7 @@ TEST(ThemeRules, OneLayeredSheetActsAsAHoldersSheetAboveAnOuterOne) {
     layered.setStyleSheet(ThemeRules::layeredSheet({outer, inner}));
     for (QLineEdit* edit : {&nested, &layered}) {
         edit->setObjectName(QStringLiteral("name"));
+        edit->setProperty("themeObject", QStringLiteral("x"));
         edit->ensurePolished();
     }
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::HighlightedText}) {
@@ -321,6 +329,39 @@ TEST_F(ThemeScopeTest, ControlsTheProgramDrawsCarryNoSheetAndQtsControlsGetTheir
     EXPECT_EQ(centre(), QColor("#123456"));
     button->setEnabled(false);
     EXPECT_EQ(centre(), QColor("#654321"));
+}
+
+// A speed button with a chevron menu is drawn by Qt from a sheet. Under a window
+// and a panel of the same theme, the theme's own order still holds: its accent
+// rule, written before the plain one, stays above it.
+TEST_F(ThemeScopeTest, ASpeedButtonWithAMenuKeepsItsThemeObjectsLookUnderNestedThemes) {
+    const QString theme = sheet(R"(
+        TTeSpeedButton[themeObject="accent"] { background: #f0a500; }
+        TTeSpeedButton[themeObject="accent"]:hover { background: #ffb820; }
+        TTeSpeedButton { background: transparent; }
+    )");
+    for (const bool menuFirst : {true, false}) {
+        SCOPED_TRACE(menuFirst ? "menu before showing" : "menu after showing");
+        TTePanel window(nullptr);
+        window.resize(200, 100);
+        auto* panel = new TTePanel(&window);
+        panel->setGeometry(0, 0, 200, 100);
+        ThemeScope::active()->link(&window, theme);
+        ThemeScope::active()->link(panel, theme);
+        auto* button = new TTeSpeedButton(panel);
+        button->setGeometry(10, 10, 120, 32);
+        button->setText(QStringLiteral("Печать"));
+        setThemeObject(button, QStringLiteral("accent"));
+        QMenu menu;
+        menu.addAction(QStringLiteral("Две страницы"));
+        if (menuFirst) button->setChevronMenu(&menu);
+        window.show();
+        QApplication::processEvents();
+        if (!menuFirst) button->setChevronMenu(&menu);
+        QApplication::processEvents();
+        EXPECT_TRUE(underQtSheet(button));
+        EXPECT_EQ(button->grab().toImage().pixelColor(6, 16), QColor("#f0a500"));
+    }
 }
 
 TEST_F(ThemeScopeTest, AThemeLinkedLaterReachesControlsAlreadyShown) {

@@ -392,55 +392,68 @@ const Look& ThemeRules::lookFor(const QWidget* w, States states) const {
 }
 
 // Qt puts the rules of a holder's sheet above the application's whatever their
-// specificity; in one sheet only specificity and order count. Each selector of a
-// later sheet that an earlier selector of the same or a broader subject could
-// outrank is raised above it: repeated `:enabled` in one copy and `:disabled` in
-// another select what the selector did, each repetition counting as a state.
-// Four ids' worth: a theme that needs more would have each later selector written
-// with thousands of states; such a selector stays below the earlier one.
+// specificity; in one sheet only specificity and order count. A later sheet's
+// selectors are all raised by the same number of states, enough to put each above
+// every earlier selector of the same or a broader subject, so the sheet keeps its
+// own order: raising each only as far as it needs would tie a plain selector with
+// a more specific one written before it, and the plain one would win. Repeated
+// `:enabled` in one copy and `:disabled` in another select what the selector did,
+// each repetition counting as a state. Four ids' worth: a theme that needs more
+// would have each selector written with thousands of states; a selector it leaves
+// below an earlier one stays there.
 constexpr int kMostSteps = 64;
 
 QString ThemeRules::layeredSheet(const QStringList& sheets,
                                  const std::function<bool(const QString&)>& keep) {
+    struct Piece {
+        QString text, type;
+        int specificity = 0;
+        bool parsed = false;
+    };
     QString out;
     QHash<QString, int> highest;  // subject type -> highest specificity so far
     int highestOfAll = 0, highestBroad = 0;
     for (qsizetype index = 0; index < sheets.size(); ++index) {
-        QHash<QString, int> raised;
-        for (const RawRule& raw : rawRules(sheets[index])) {
-            QStringList selectors;
-            for (const QString& piece : splitTopLevel(raw.selectors, u',')) {
-                const QString text = piece.trimmed();
+        const std::vector<RawRule> rules = rawRules(sheets[index]);
+        std::vector<std::vector<Piece>> pieces(rules.size());
+        int steps = 0;
+        for (size_t r = 0; r < rules.size(); ++r)
+            for (const QString& text : splitTopLevel(rules[r].selectors, u',')) {
+                Piece& piece = pieces[r].emplace_back();
+                piece.text = text.trimmed();
                 Selector s;
-                if (!s.parse(text)) {
-                    selectors << text;
-                    continue;
+                if (!s.parse(piece.text)) continue;
+                piece.type = s.parts.back().type;
+                piece.specificity = s.specificity;
+                piece.parsed = true;
+                const int above = isBroadType(piece.type)
+                                      ? highestOfAll
+                                      : std::max(highest.value(piece.type), highestBroad);
+                if (index > 0 && piece.specificity <= above)
+                    steps = std::max(steps, (above - piece.specificity) / 0x10 + 1);
+            }
+        steps = std::min(steps, kMostSteps);
+        for (size_t r = 0; r < rules.size(); ++r) {
+            QStringList selectors;
+            for (const Piece& piece : pieces[r]) {
+                if (piece.parsed) {
+                    int& raised = highest[piece.type];
+                    raised = std::max(raised, piece.specificity + steps * 0x10);
+                    highestOfAll = std::max(highestOfAll, raised);
+                    if (isBroadType(piece.type)) highestBroad = std::max(highestBroad, raised);
+                    if (keep && !keep(piece.type)) continue;
                 }
-                const QString type = s.parts.back().type;
-                const int above =
-                    isBroadType(type) ? highestOfAll : std::max(highest.value(type), highestBroad);
-                const int steps = index == 0 || s.specificity > above
-                                      ? 0
-                                      : std::min((above - s.specificity) / 0x10 + 1, kMostSteps);
-                const int specificity = s.specificity + steps * 0x10;
-                raised[type] = std::max(raised.value(type), specificity);
-                if (keep && !keep(type)) continue;
-                if (steps == 0) {
-                    selectors << text;
+                if (!piece.parsed || steps == 0) {
+                    selectors << piece.text;
                     continue;
                 }
                 // At the end: Qt takes a sub-control only as the first state of its compound.
                 for (const char* state : {":enabled", ":disabled"})
-                    selectors << text + QString::fromLatin1(state).repeated(steps);
+                    selectors << piece.text + QString::fromLatin1(state).repeated(steps);
             }
             if (!selectors.isEmpty())
-                out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + raw.body +
+                out += selectors.join(QStringLiteral(", ")) + QStringLiteral(" {") + rules[r].body +
                        QStringLiteral("}\n");
-        }
-        for (auto it = raised.begin(); it != raised.end(); ++it) {
-            highest[it.key()] = std::max(highest.value(it.key()), it.value());
-            highestOfAll = std::max(highestOfAll, it.value());
-            if (isBroadType(it.key())) highestBroad = std::max(highestBroad, it.value());
         }
     }
     return out;
