@@ -380,6 +380,42 @@ TEST_F(ThemeScopeTest, AThemeLinkedLaterReachesControlsAlreadyShown) {
     EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#00ff00"));
 }
 
+// A theme linked again further down counts once, there: the edit under it gets
+// the sheet it would get under the theme alone, and a theme between the two
+// still gives what the lower one leaves unset.
+TEST_F(ThemeScopeTest, AThemeLinkedAgainBelowCountsOnlyThere) {
+    const QString course = sheet("QLineEdit { color: #a00000; } QLineEdit:focus { color: #a00001; }");
+    const QString other = sheet("QLineEdit { color: #00b000; background: #0000c0; }");
+    struct Case {
+        const char* name;
+        QStringList chain;  // linked from the window down to the edit's holder
+    };
+    const Case cases[] = {{"once", {course}},
+                          {"twice", {course, course}},
+                          {"another between", {course, other, course}}};
+    QString sheetOnce;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTePanel window(nullptr);
+        QWidget* holder = &window;
+        for (qsizetype i = 0; i < c.chain.size(); ++i) {
+            if (i > 0) holder = new TTePanel(holder);
+            ThemeScope::active()->link(holder, c.chain[i]);
+        }
+        auto* edit = new QLineEdit(holder);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(edit->palette().color(QPalette::Text), QColor("#a00000"));
+        if (c.chain.contains(other)) {
+            EXPECT_EQ(edit->palette().color(QPalette::Base), QColor("#0000c0"));
+        } else if (sheetOnce.isEmpty()) {
+            sheetOnce = edit->styleSheet();
+        } else {
+            EXPECT_EQ(edit->styleSheet(), sheetOnce);
+        }
+    }
+}
+
 // A label is polished when first measured, which may come before its font key;
 // the theme applied again later keeps the font the key gave it.
 TEST_F(ThemeScopeTest, AFontSetAfterTheThemeCameStaysWhenTheThemeComesAgain) {

@@ -182,8 +182,20 @@ QList<int> ThemeScope::sheetsOf(const QWidget* w) const {
     return chain;
 }
 
+// A sheet that comes again further down counts only there: its rules decide every
+// property they set, and what they do not set they did not set above either. A
+// window of a course's theme under the main window's same theme then costs Qt one
+// layer, not two raised over each other.
+QList<int> ThemeScope::effectiveSheetsOf(const QWidget* w) const {
+    const QList<int> all = sheetsOf(w);
+    QList<int> chain;
+    for (auto id = all.crbegin(); id != all.crend(); ++id)
+        if (!chain.contains(*id)) chain.prepend(*id);
+    return chain;
+}
+
 ThemeScope::Cascade& ThemeScope::cascadeFor(const QWidget* w) {
-    const QList<int> chain = sheetsOf(w);
+    const QList<int> chain = effectiveSheetsOf(w);
     const QByteArray key(reinterpret_cast<const char*>(chain.constData()),
                          chain.size() * qsizetype(sizeof(int)));
     auto it = cascades_.find(key);

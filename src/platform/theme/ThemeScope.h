@@ -56,6 +56,7 @@ private:
     struct Cascade;
     struct Base;
     QList<int> sheetsOf(const QWidget* w) const;
+    QList<int> effectiveSheetsOf(const QWidget* w) const;
     Cascade& cascadeFor(const QWidget* w);
     bool underSheet(const QWidget* w) const;
     void place(QWidget* w);
