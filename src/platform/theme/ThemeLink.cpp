@@ -33,8 +33,8 @@ TTeThemeLink::TTeThemeLink(QObject* owner, const QString& fileName) : QObject(ow
     if (!theme.ok()) {
         error_ = theme.error;
         if (firstReportOf(fileName, *bytes))
-            services().message(kMsgBadTheme + QStringLiteral("\r\n") + fileName + QStringLiteral(" (") + error_ +
-                           QStringLiteral(")"));
+            services().message(kMsgBadTheme + QStringLiteral("\r\n") + fileName +
+                               QStringLiteral(" (") + error_ + QStringLiteral(")"));
         return;
     }
     styleSheet_ = theme.styleSheet;
